@@ -1,0 +1,48 @@
+#include "app/GameSession.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/Servarium.h"
+
+namespace Tallgrass::App {
+
+LocalDateTime StartTime(const Options& options) {
+    if (!options.clock) return SystemClock().Now();
+    auto parsed = LocalDateTime::ParseIso(*options.clock);
+    if (!parsed) throw std::invalid_argument("--clock needs yyyy-MM-ddTHH:mm:ss, not \"" + *options.clock + "\"");
+    return *parsed;
+}
+
+GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(opts)), random(opts.seed) {
+    Servarium::Register<IClock>(&clock);
+    Servarium::Register<IRandom>(&random);
+    Servarium::Register<ILogSink>(&stderrSink);
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    fileSink = std::make_unique<FileLogSink>(options.dataDir / "tallgrass.log");
+    if (fileSink->IsOpen()) {
+        Servarium::Register<ILogSink>(fileSink.get());
+    } else {
+        Log::Warning("Cannot write the log file in " + options.dataDir.string());
+    }
+}
+
+GameSession::~GameSession() {
+    game.reset();
+    if (fileSink && Servarium::HasRegistered<ILogSink>(fileSink.get())) Servarium::Unregister<ILogSink>(fileSink.get());
+    Servarium::Unregister<ILogSink>(&stderrSink);
+    Servarium::Unregister<IRandom>(&random);
+    Servarium::Unregister<IClock>(&clock);
+}
+
+void GameSession::Start() { game = Models::Game::CreateNew(); }
+
+void GameSession::Frame(float deltaTime) {
+    game->Update(deltaTime);
+    game->EndOfFrameUpdate();
+    clock.Advance(deltaTime);
+}
+
+}  // namespace Tallgrass::App

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "core/Clock.h"
+#include "core/Game.h"
+#include "core/LogSinks.h"
+#include "core/Random.h"
+
+namespace Tallgrass::App {
+
+// A game run without a window, for scripts and tools: the fake clock, the seeded
+// random source, the log sinks and the one game, registered where the model finds
+// them. Frames advance the model and the clock together.
+class GameSession {
+public:
+    explicit GameSession(const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Builds the game the way a start of the app does.
+    void Start();
+    // One frame of `deltaTime` seconds: the per-frame update, the end-of-frame
+    // notification, and the clock moves on.
+    void Frame(float deltaTime);
+
+    Models::Game& Game() { return *game; }
+    FakeClock& Clock() { return clock; }
+    const Options& GetOptions() const { return options; }
+
+private:
+    Options options;
+    FakeClock clock;
+    SeededRandom random;
+    StderrLogSink stderrSink;
+    std::unique_ptr<FileLogSink> fileSink;
+    std::unique_ptr<Models::Game> game;
+};
+
+// The start of the fake clock: --clock, else the machine's local time now.
+LocalDateTime StartTime(const Options& options);
+
+}  // namespace Tallgrass::App

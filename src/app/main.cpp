@@ -1,0 +1,27 @@
+// The program: parse the command line and start what it names.
+#include <iostream>
+#include <variant>
+
+#include "app/CommandLine.h"
+#include "app/script/ScriptRunner.h"
+
+int main(int argc, char** argv) {
+    using namespace Tallgrass::App;
+    auto parsed = ParseCommandLine(argc, argv);
+    if (auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::cerr << "tallgrass: " << error->message << '\n';
+        return 2;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.Has("--version")) {
+        std::cout << "tallgrass " << TALLGRASS_VERSION << '\n';
+        return 0;
+    }
+    if (options.Has("--help")) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.command == "script") return RunScriptCommand(options);
+    std::cerr << "tallgrass: \"" << options.command << "\" is not available in this build yet\n";
+    return 1;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameSession.h"
+#include "app/script/CommandTable.h"
+
+namespace Tallgrass::App {
+
+class CommandTable;
+
+// A bad command or argument: the script stops with status 2.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a command handler works with.
+class ScriptContext {
+public:
+    ScriptContext(GameSession& s, const CommandTable& t, std::ostream& o) : session(s), table(t), out(o) {}
+
+    GameSession& Session() { return session; }
+    Models::Game& Game() { return session.Game(); }
+    const CommandTable& Table() const { return table; }
+
+    // The one JSON line a printing command writes.
+    void Print(const nlohmann::ordered_json& line);
+    // A request the game would not allow: reported on standard error, the script goes on.
+    void Refuse(const std::string& message);
+
+    int line = 0;
+
+private:
+    GameSession& session;
+    const CommandTable& table;
+    std::ostream& out;
+};
+
+// Argument helpers that raise ScriptError with a clear text.
+double ParseNumber(const std::string& text, const std::string& what);
+long long ParseInteger(const std::string& text, const std::string& what);
+void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const std::string& usage);
+
+}  // namespace Tallgrass::App

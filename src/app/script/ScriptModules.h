@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Tallgrass::App {
+
+class CommandTable;
+
+// Each subsystem's commands and "state" keys.
+void RegisterCoreCommands(CommandTable& table);
+
+}  // namespace Tallgrass::App

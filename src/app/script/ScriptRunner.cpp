@@ -1,0 +1,117 @@
+#include "app/script/ScriptRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/script/CommandTable.h"
+#include "app/script/ScriptContext.h"
+#include "core/Log.h"
+
+namespace Tallgrass::App {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::string text = line;
+    if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+const CommandHandler* CommandTable::Find(const std::vector<std::string>& words, std::size_t& nameLength) const {
+    if (words.size() >= 2) {
+        if (auto it = commands.find(words[0] + " " + words[1]); it != commands.end()) {
+            nameLength = 2;
+            return &it->second;
+        }
+    }
+    if (auto it = commands.find(words[0]); it != commands.end()) {
+        nameLength = 1;
+        return &it->second;
+    }
+    return nullptr;
+}
+
+void ScriptContext::Print(const nlohmann::ordered_json& json) {
+    out << json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.flush();
+}
+
+void ScriptContext::Refuse(const std::string& message) { std::cerr << "script:" << line << ": " << message << '\n'; }
+
+double ParseNumber(const std::string& text, const std::string& what) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    throw ScriptError(what + " must be a number, not \"" + text + "\"");
+}
+
+long long ParseInteger(const std::string& text, const std::string& what) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    throw ScriptError(what + " must be an integer, not \"" + text + "\"");
+}
+
+void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const std::string& usage) {
+    if (args.size() < min || args.size() > max) throw ScriptError("usage: " + usage);
+}
+
+int RunScript(const Options& options, std::istream& script, std::ostream& out) {
+    CommandTable table;
+    RegisterAllCommands(table);
+    try {
+        GameSession session(options);
+        session.Start();
+        ScriptContext context(session, table, out);
+        std::string text;
+        while (std::getline(script, text)) {
+            ++context.line;
+            const auto words = Words(text);
+            if (words.empty()) continue;
+            std::size_t nameLength = 0;
+            const CommandHandler* handler = table.Find(words, nameLength);
+            if (!handler) {
+                std::cerr << "script:" << context.line << ": unknown command \"" << words[0] << "\"\n";
+                return 2;
+            }
+            try {
+                (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
+            } catch (const ScriptError& error) {
+                std::cerr << "script:" << context.line << ": " << error.what() << '\n';
+                return 2;
+            }
+        }
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "tallgrass: " << error.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+int RunScriptCommand(const Options& options) {
+    if (options.positional.size() > 1) {
+        std::cerr << "tallgrass: script takes one FILE\n";
+        return 2;
+    }
+    const std::string file = options.positional.empty() ? "-" : options.positional[0];
+    if (file == "-") return RunScript(options, std::cin, std::cout);
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "tallgrass: cannot read script " << file << '\n';
+        return 2;
+    }
+    return RunScript(options, in, std::cout);
+}
+
+}  // namespace Tallgrass::App

@@ -1,0 +1,78 @@
+#include "core/GameBase.h"
+
+#include <algorithm>
+
+#include "core/Servarium.h"
+
+namespace Tallgrass::Models {
+
+GameBase::~GameBase() {
+    // The registry never owns the game; a game that goes away (a restart, a test) must
+    // not stay reachable through it.
+    while (Servarium::HasRegistered<GameBase>(this)) Servarium::Unregister<GameBase>(this);
+}
+
+void GameBase::SetMainCurrencyPerSecond(float value) {
+    mainCurrencyPerSecond = value;
+    OnIPSChanged(value);
+}
+
+float GameBase::GlobalMainCurrencyPerSecond() const {
+    return mainCurrencyPerSecond * static_cast<float>(multiplier);
+}
+
+void GameBase::IncreaseMainCurrency(IMainCurrencyIncreaser& increaser) {
+    const double current = mainCurrency;
+    SetMainCurrency(current + increaser.IncreaseMainCurrency());
+}
+
+void GameBase::DecreaseMainCurrency(IMainCurrencyDecreaser& decreaser) {
+    const double current = mainCurrency;
+    SetMainCurrency(current - decreaser.DecreaseMainCurrency());
+}
+
+void GameBase::IncreaseSecondCurrency(ISecondCurrencyIncreaser& increaser) {
+    const std::int64_t current = secCurrency;
+    SetSecCurrency(current + static_cast<std::int64_t>(increaser.IncreaserSeconCurrency()));
+}
+
+void GameBase::DecreaseSecondCurrency(ISecondCurrencyDecreaser& decreaser) {
+    const std::int64_t current = secCurrency;
+    SetSecCurrency(current - static_cast<std::int64_t>(decreaser.DecreaseSecondCurrency()));
+}
+
+void GameBase::RemoveUpdatable(IUpdatable* updatable) {
+    auto it = std::find(updatables.begin(), updatables.end(), updatable);
+    if (it != updatables.end()) updatables.erase(it);
+}
+
+void GameBase::Update(float deltaTime) {
+    // By index, re-reading the size: updatables may join or leave during the walk.
+    for (std::size_t i = 0; i < updatables.size(); ++i) {
+        IUpdatable* updatable = updatables[i];
+        if (updatable->ShouldUpdate()) updatable->Update(deltaTime);
+    }
+}
+
+void GameBase::EndOfFrameUpdate() {
+    if (!isMainCurrencyChanged) return;
+    MainCurrencyChanged.Raise(mainCurrency);
+    isMainCurrencyChanged = false;
+}
+
+void GameBase::OnGeneratorProduced(GeneratorBase& /*generator*/) {
+    // Production arrives with the generators; see Game.
+}
+
+void GameBase::Initialize(bool isFirstTime) {
+    Servarium::Register<GameBase>(this);
+    IsFirstSessionEnded = !isFirstTime;
+    updatables.clear();
+}
+
+void GameBase::AfterLoad() {
+    Initialize(false);
+    LoadedLastSavedTime = LastSavedDateTime;
+}
+
+}  // namespace Tallgrass::Models
