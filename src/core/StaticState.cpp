@@ -16,6 +16,8 @@ std::vector<std::function<void()>>& EventResets() {
 
 void Detail::RegisterStaticEventReset(std::function<void()> reset) { EventResets().push_back(std::move(reset)); }
 
+void StaticState::RegisterReset(std::function<void()> reset) { EventResets().push_back(std::move(reset)); }
+
 void StaticState::ResetAllForTests() {
     for (auto& reset : EventResets()) reset();
     Detail::ResetAllServiceTypes();
