@@ -1,0 +1,66 @@
+// The script language is the game's automation interface: these run the real program.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common/RunTallgrass.h"
+
+namespace Tallgrass::Testing {
+namespace {
+
+class ScriptDriverTest : public ::testing::Test {
+protected:
+    RunResult Script(const std::string& text, const std::string& options = "") {
+        return RunTallgrass("script --data-dir '" + data.Str() + "' --clock 2026-12-23T10:00:00 " + options + " -",
+                            text);
+    }
+    TempDir data;
+};
+
+TEST_F(ScriptDriverTest, StatePrintsOneJsonLineWithTheCurrenciesSetThroughTheModel) {
+    const RunResult run = Script("# a QA lever\nmodel hearts 12345\nframes 1\nstate\nmodel gems 7\nstate   # again\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    const auto first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first["hearts"].get<double>(), 12345);
+    EXPECT_EQ(first["gems"].get<long long>(), 50);
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["gems"].get<long long>(), 7);
+}
+
+TEST_F(ScriptDriverTest, AnUnknownCommandOrABadArgumentStopsWithTheLineNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"state\n\nfly away\nstate\n", "script:3: unknown command \"fly\""},
+        {"frames many\n", "script:1: N must be an integer, not \"many\""},
+        {"frames 1 0.1 extra\n", "script:1: usage: frames N [DT]"},
+        {"clock yesterday\n", "script:1: clock needs +S or yyyy-MM-ddTHH:mm:ss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const RunResult run = Script(c.script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Script("state\n\nfly away\nstate\n").Lines().size(), 1u);
+}
+
+TEST_F(ScriptDriverTest, NothingButCommandOutputReachesStandardOutput) {
+    const RunResult run = Script("frames 120\nseconds 2\nclock +3600\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(ScriptDriverTest, VersionAndHelpAndUnknownOptions) {
+    EXPECT_EQ(RunTallgrass("--version").out, std::string("tallgrass ") + TALLGRASS_VERSION + "\n");
+    EXPECT_NE(RunTallgrass("--help").out.find("script [FILE]"), std::string::npos);
+    const RunResult bad = RunTallgrass("script --colour red -");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Tallgrass::Testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Tallgrass::Testing {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+    // The stdout lines, one per printing command.
+    std::vector<std::string> Lines() const;
+};
+
+// Runs the built `tallgrass` program with `args` (shell words, already quoted where
+// needed) and `input` on standard input.
+RunResult RunTallgrass(const std::string& args, const std::string& input = "");
+
+// A fresh, empty directory under the system's temporary folder, removed when the
+// object goes away.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path; }
+    std::string Str() const { return path.string(); }
+
+private:
+    std::filesystem::path path;
+};
+
+}  // namespace Tallgrass::Testing

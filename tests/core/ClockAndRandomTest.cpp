@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "core/Random.h"
+
+namespace Tallgrass {
+namespace {
+
+TEST(LocalDateTime, WritesAndReadsTheSaveFormatDroppingTheFraction) {
+    const auto t = LocalDateTime::FromCivil(2026, 12, 23, 13, 45, 12, 700000);
+    EXPECT_EQ(t.ToIsoString(), "2026-12-23T13:45:12");
+    EXPECT_EQ(LocalDateTime::ParseIso("2026-12-23T13:45:12"), t.TruncatedToSeconds());
+    EXPECT_EQ(LocalDateTime::MinValue().ToIsoString(), "0001-01-01T00:00:00");
+    for (const char* bad : {"2026-02-30T00:00:00", "2026-12-23 13:45:12", "2026-12-23T13:45", "x"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(LocalDateTime::ParseIso(bad).has_value());
+    }
+}
+
+TEST(LocalDateTime, DifferencesAreCalendarTime) {
+    const auto a = LocalDateTime::FromCivil(2026, 12, 31, 23, 0, 0);
+    const auto b = LocalDateTime::FromCivil(2027, 1, 1, 1, 30, 0);
+    EXPECT_DOUBLE_EQ(TotalSeconds(b - a), 9000.0);
+    EXPECT_EQ((a + SecondsToSpan(9000.0)), b);
+    EXPECT_LT(TotalSeconds(a - b), 0.0);
+}
+
+TEST(SystemClock, FollowsTheLocalTimeZone) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const auto utc = SystemClock().Now();
+    ::setenv("TZ", "Etc/GMT-3", 1);  // three hours east of UTC
+    ::tzset();
+    const auto east = SystemClock().Now();
+    ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_NEAR(TotalSeconds(east - utc), 3 * 3600.0, 5.0);
+}
+
+TEST(SeededRandom, TheSameSeedGivesTheSameSequenceWithinTheClosedRange) {
+    SeededRandom a(42), b(42);
+    bool sawDifferent = false;
+    float first = a.Range(0.4f, 1.0f);
+    EXPECT_EQ(first, b.Range(0.4f, 1.0f));
+    for (int i = 0; i < 10000; ++i) {
+        const float v = a.Range(0.4f, 1.0f);
+        ASSERT_GE(v, 0.4f);
+        ASSERT_LE(v, 1.0f);
+        sawDifferent |= v != first;
+        const int n = a.Range(3, 7);
+        ASSERT_GE(n, 3);
+        ASSERT_LT(n, 7);
+    }
+    EXPECT_TRUE(sawDifferent);
+    EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+}  // namespace
+}  // namespace Tallgrass
