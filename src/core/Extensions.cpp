@@ -44,7 +44,7 @@ Scale ScaleFor(double num) {
 std::string Pad(int value, int digits) {
     std::string text = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
     while (static_cast<int>(text.size()) < digits) text.insert(text.begin(), '0');
-    return value < 0 ? "-" + text : text;
+    return value < 0 ? std::string("-").append(text) : text;
 }
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -76,7 +76,7 @@ std::string Extensions::FormatCurrency(double num) {
     if (num < 10000) {
         if (num > static_cast<double>(std::numeric_limits<std::int32_t>::min()) - 1.0)
             return std::to_string(static_cast<std::int32_t>(num));
-        return "-" + FormatCurrency(-num);
+        return std::string("-").append(FormatCurrency(-num));
     }
     if (std::isinf(num)) return "Infinity";
     const Scale scale = ScaleFor(num);
