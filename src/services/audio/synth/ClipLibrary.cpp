@@ -1,0 +1,60 @@
+#include "services/audio/synth/ClipLibrary.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "services/audio/synth/AnimalCalls.h"
+#include "services/audio/synth/MusicTheme.h"
+#include "services/audio/synth/UiSounds.h"
+
+namespace Tallgrass::Services::Audio {
+namespace {
+
+struct Recipe {
+    std::string name;
+    std::function<std::vector<float>(int)> render;
+    float peak;  // loudness of the clip's highest sample, of full scale
+};
+
+// Effects peak below full scale so that several overlapping ones rarely clip in the
+// mix; the music sits well under them.
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {"ButtonClick", UiSounds::ButtonClick, 0.5f},
+        {"TapPop", UiSounds::TapPop, 0.55f},
+        {"ConfettiBurst", UiSounds::ConfettiBurst, 0.5f},
+        {"CatMeow", AnimalCalls::CatMeow, 0.6f},
+        {"DogBark", AnimalCalls::DogBark, 0.6f},
+        {"ChickenCluck", AnimalCalls::ChickenCluck, 0.55f},
+        {"HorseNeigh", AnimalCalls::HorseNeigh, 0.55f},
+        {"CowMoo", AnimalCalls::CowMoo, 0.65f},
+        {"PigOink", AnimalCalls::PigOink, 0.6f},
+        {"MainTheme", MusicTheme::MainTheme, 0.4f},
+    };
+    return recipes;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ClipLibrary::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const Recipe& recipe : Recipes()) list.push_back(recipe.name);
+        return list;
+    }();
+    return names;
+}
+
+bool ClipLibrary::Has(std::string_view name) {
+    const auto& names = Names();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::optional<PcmClip> ClipLibrary::Synthesize(std::string_view name) {
+    for (const Recipe& recipe : Recipes())
+        if (recipe.name == name) return ToPcm16(recipe.render(SampleRate), SampleRate, recipe.peak);
+    return std::nullopt;
+}
+
+}  // namespace Tallgrass::Services::Audio
