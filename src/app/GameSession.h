@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/LogSinks.h"
 #include "core/Random.h"
+#include "core/ResourceLoader.h"
 
 namespace Tallgrass::App {
 
@@ -28,6 +29,7 @@ public:
 
     Models::Game& Game() { return *game; }
     FakeClock& Clock() { return clock; }
+    ResourceLoader& Resources() { return *resources; }
     const Options& GetOptions() const { return options; }
 
 private:
@@ -36,6 +38,7 @@ private:
     SeededRandom random;
     StderrLogSink stderrSink;
     std::unique_ptr<FileLogSink> fileSink;
+    std::unique_ptr<ResourceLoader> resources;
     std::unique_ptr<Models::Game> game;
 };
 
