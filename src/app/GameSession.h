@@ -8,6 +8,7 @@
 #include "core/LogSinks.h"
 #include "core/Random.h"
 #include "core/ResourceLoader.h"
+#include "services/analytics/Analytics.h"
 
 namespace Tallgrass::App {
 
@@ -39,6 +40,7 @@ private:
     StderrLogSink stderrSink;
     std::unique_ptr<FileLogSink> fileSink;
     std::unique_ptr<ResourceLoader> resources;
+    Helpers::Analytics::Analytics analytics;
     std::unique_ptr<Models::Game> game;
 };
 

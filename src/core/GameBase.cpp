@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "core/Servarium.h"
+#include "economy/GeneratorBase.h"
 #include "persistence/Serializer.h"
 
 namespace Tallgrass::Models {
@@ -62,8 +63,8 @@ void GameBase::EndOfFrameUpdate() {
     isMainCurrencyChanged = false;
 }
 
-void GameBase::OnGeneratorProduced(GeneratorBase& /*generator*/) {
-    // Production arrives with the generators; see Game.
+void GameBase::OnGeneratorProduced(GeneratorBase& generator) {
+    SetMainCurrency(mainCurrency + static_cast<double>(generator.IncomePerProductionGlobal()));
 }
 
 void GameBase::Initialize(bool isFirstTime) {
