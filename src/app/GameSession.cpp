@@ -20,9 +20,6 @@ GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(o
     // found from the program's own place, so any working directory will do.
     resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
     Servarium::Register<ResourceLoader>(resources.get());
-    // Headless runs send no analytics: the wrapper exists, switched off, so level
-    // events are dropped without an error line each.
-    analytics.Start();
     Servarium::Register<IClock>(&clock);
     Servarium::Register<IRandom>(&random);
     Servarium::Register<ILogSink>(&stderrSink);
@@ -46,6 +43,8 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
+    // Before the game exists, so its first progression event finds the wrapper.
+    analytics = Helpers::Analytics::StartAnalytics(options.dataDir);
     game = Models::Game::CreateNew();
     // Nothing to bind or replant headless: a fresh game is loaded at once.
     game->OnGameLoaded();

@@ -8,7 +8,7 @@
 #include "core/LogSinks.h"
 #include "core/Random.h"
 #include "core/ResourceLoader.h"
-#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsSetup.h"
 
 namespace Tallgrass::App {
 
@@ -40,7 +40,7 @@ private:
     StderrLogSink stderrSink;
     std::unique_ptr<FileLogSink> fileSink;
     std::unique_ptr<ResourceLoader> resources;
-    Helpers::Analytics::Analytics analytics;
+    Helpers::Analytics::AnalyticsSetup analytics;
     std::unique_ptr<Models::Game> game;
 };
 

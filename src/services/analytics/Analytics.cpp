@@ -22,13 +22,54 @@ Analytics* Analytics::Instance() {
 bool Analytics::Start() {
     if (instance && instance != this) return false;
     instance = this;
-    if (analyticsOn) isInitialized = true;
+    if (analyticsOn) {
+        timerValuesToPause.clear();
+        isInitialized = true;
+        if (analyticsService) analyticsService->Initialize();
+    }
     return true;
 }
 
-void Analytics::LogProgression(TGProgressionStatus /*progressionStatus*/, const std::string& /*progression01*/,
-                               const std::string& /*progression02*/, int /*score*/) {
-    // The platform's analytics service joins here; until then events go nowhere.
+void Analytics::LogProgression(TGProgressionStatus progressionStatus, const std::string& progression01,
+                               const std::string& progression02, int score) {
+    if (analyticsService) analyticsService->ProgressionEvent(progressionStatus, progression01, progression02, score);
+}
+
+void Analytics::LogAd(TGAdAction adAction, TGAdType adType, const std::string& adSdkName,
+                      const std::string& adPlacement) {
+    if (analyticsService) analyticsService->AdEvent(adAction, adType, adSdkName, adPlacement);
+}
+
+void Analytics::LogCustom(const std::string& eventName) {
+    if (analyticsService) analyticsService->DesignEvent(eventName);
+}
+
+void Analytics::LogCustom(const std::string& eventName, float eventValue) {
+    if (analyticsService) analyticsService->DesignEvent(eventName, eventValue);
+}
+
+void Analytics::StartTimer(const std::string& name, bool pauseOnGamePause) {
+    if (pauseOnGamePause) timerValuesToPause.insert(name);
+    if (analyticsService) analyticsService->StartTimer(name);
+}
+
+void Analytics::StopTimer(const std::string& name) {
+    timerValuesToPause.erase(name);
+    if (analyticsService) analyticsService->StopTimer(name);
+}
+
+void Analytics::OnAppPaused(bool paused) {
+    if (!isInitialized || !analyticsService) return;
+    for (const std::string& name : timerValuesToPause) {
+        if (paused)
+            analyticsService->PauseTimer(name);
+        else
+            analyticsService->ResumeTimer(name);
+    }
+}
+
+void Analytics::FollowAppPause(Event<bool>& appPaused) {
+    pauseConnection = appPaused.Subscribe([this](bool paused) { OnAppPaused(paused); });
 }
 
 }  // namespace Tallgrass::Helpers::Analytics

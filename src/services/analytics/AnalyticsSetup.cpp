@@ -1,0 +1,30 @@
+#include "services/analytics/AnalyticsSetup.h"
+
+#include "core/Clock.h"
+#include "core/Servarium.h"
+#include "persistence/PreferenceStore.h"
+
+namespace Tallgrass::Helpers::Analytics {
+
+bool AnalyticsWanted(const Services::PreferenceStore& preferences) {
+    return preferences.GetInt(AnalyticsPreferenceKey, 1) != 0;
+}
+
+AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory) {
+    bool wanted = true;
+    if (Servarium::GetServicesCount<Services::PreferenceStore>() > 0) {
+        wanted = AnalyticsWanted(*Servarium::Request<Services::PreferenceStore>());
+    } else {
+        wanted = AnalyticsWanted(Services::PreferenceStore(dataDirectory / Services::PreferenceStore::FileName));
+    }
+    AnalyticsSetup setup;
+    setup.eventLog =
+        std::make_unique<AnalyticsEventLog>(dataDirectory / AnalyticsEventLog::FileName, MakeSessionId(Now()));
+    setup.analytics = std::make_unique<Analytics>(setup.eventLog.get());
+    // On in our build; the player's machine may say no.
+    setup.analytics->analyticsOn = wanted;
+    setup.analytics->Start();
+    return setup;
+}
+
+}  // namespace Tallgrass::Helpers::Analytics

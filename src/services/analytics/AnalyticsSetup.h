@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsEventLog.h"
+
+namespace Tallgrass::Services {
+class PreferenceStore;
+}
+
+namespace Tallgrass::Helpers::Analytics {
+
+// The preference that switches analytics off on this machine: the integer 0 under
+// this key. Missing, or any other value, leaves analytics on.
+inline constexpr const char* AnalyticsPreferenceKey = "analytics";
+
+bool AnalyticsWanted(const Services::PreferenceStore& preferences);
+
+// The analytics of one run: the local event log in the data directory and the
+// wrapper in front of it, switched on unless the preference says otherwise.
+struct AnalyticsSetup {
+    std::unique_ptr<AnalyticsEventLog> eventLog;
+    std::unique_ptr<Analytics> analytics;
+};
+
+// Builds and starts the run's analytics. The preference store is the registered one
+// when there is one, else the file in the data directory.
+AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory);
+
+}  // namespace Tallgrass::Helpers::Analytics
