@@ -8,6 +8,8 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterCoreCommands(table);
     RegisterEconomyCommands(table);
     RegisterEngineCommands(table);
+    RegisterAdCommands(table);
+    RegisterAudioCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -8,5 +8,7 @@ class CommandTable;
 void RegisterCoreCommands(CommandTable& table);
 void RegisterEconomyCommands(CommandTable& table);
 void RegisterEngineCommands(CommandTable& table);
+void RegisterAdCommands(CommandTable& table);
+void RegisterAudioCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

@@ -16,6 +16,8 @@ AudioMixer::AudioMixer() {
 
 AudioMixer::~AudioMixer() { Servarium::Unregister<AudioMixer>(this); }
 
+bool AudioMixer::AnyPlaying() const { return IsLive() && Mix_Playing(-1) > 0; }
+
 std::unique_ptr<Services::Audio::ISoundChannel> AudioMixer::CreateChannel(int mixerChannels, float volume) {
     std::vector<int> numbers;
     for (int i = 0; i < mixerChannels; ++i) numbers.push_back(allocated + i);

@@ -27,6 +27,8 @@ public:
     std::unique_ptr<Services::Audio::ISoundChannel> CreateChannel(int mixerChannels = 1, float volume = 1.0f);
 
     ClipBank& Clips() { return clips; }
+    // Whether any channel is still sounding (always false when silent).
+    bool AnyPlaying() const;
 
 private:
     AudioDevice device;

@@ -24,6 +24,8 @@ std::vector<GallerySection> GallerySections() {
         PagesSection(),
         LayoutSection(),
         ShapesSection(),
+        SoundsSection(),
+        AdsSection(),
     };
 }
 

@@ -26,6 +26,8 @@ GallerySection ScrollListSection();
 GallerySection PagesSection();
 GallerySection LayoutSection();
 GallerySection ShapesSection();
+GallerySection SoundsSection();
+GallerySection AdsSection();
 // The world part: camera, pens, animals and a billboard.
 void BuildGalleryWorld(GalleryContext& context);
 

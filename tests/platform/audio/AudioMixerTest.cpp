@@ -1,12 +1,9 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
-#include <vector>
 
+#include "common/DiskAudioRecording.h"
 #include "common/RunTallgrass.h"
 #include "common/TallgrassTest.h"
 
@@ -14,36 +11,11 @@ namespace {
 
 using Tallgrass::Engine::AudioMixer;
 
-// Records what the mixer sends to the device: SDL's disk driver writes the mixed
-// output to a file in real time.
 class AudioMixerTest : public Tallgrass::Testing::TallgrassTest {
 protected:
-    void SetUp() override {
-        TallgrassTest::SetUp();
-        const char* driver = std::getenv("SDL_AUDIODRIVER");
-        previousDriver = driver ? driver : "";
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (dir.Path() / "out.raw").c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
-        unsetenv("SDL_DISKAUDIOFILE");
-        TallgrassTest::TearDown();
-    }
-    // The loudest 16-bit sample written so far.
-    int RecordedPeak() const {
-        std::ifstream in(dir.Path() / "out.raw", std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        int peak = 0;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            const auto sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                          static_cast<unsigned char>(bytes[i + 1]) << 8);
-            peak = std::max(peak, std::abs(int{sample}));
-        }
-        return peak;
-    }
+    int RecordedPeak() const { return recording.Peak(); }
     Tallgrass::Testing::TempDir dir;
-    std::string previousDriver;
+    Tallgrass::Testing::DiskAudioRecording recording{dir.Path() / "out.raw"};
 };
 
 TEST_F(AudioMixerTest, AOneShotReachesTheDeviceAndAMutedChannelStaysSilent) {

@@ -1,0 +1,27 @@
+#include "presentation/audio/AudioOutput.h"
+
+#include "core/Servarium.h"
+#include "platform/audio/AudioMixer.h"
+#include "presentation/audio/SilentChannel.h"
+
+namespace Tallgrass::Services::Audio {
+
+AudioOutput::AudioOutput(const std::vector<AudioMixerGroupSetting>& groups) {
+    if (Servarium::GetServicesCount<Engine::AudioMixer>() == 0) ownMixer = std::make_unique<Engine::AudioMixer>();
+    for (const AudioMixerGroupSetting& group : groups)
+        groupChannels[group.type] = NewSoundChannel(ChannelsPerGroup, group.volume);
+    music = NewSoundChannel(1, 0.5f);
+}
+
+AudioOutput::~AudioOutput() {
+    // The channels go before the mixer they play on.
+    music.reset();
+    groupChannels.clear();
+}
+
+ISoundChannel* AudioOutput::GroupChannel(AudioMixerGroupType type) const {
+    auto it = groupChannels.find(type);
+    return it == groupChannels.end() ? nullptr : it->second.get();
+}
+
+}  // namespace Tallgrass::Services::Audio
