@@ -6,6 +6,7 @@ class CommandTable;
 
 // Each subsystem's commands and "state" keys.
 void RegisterCoreCommands(CommandTable& table);
+void RegisterEconomyCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App
