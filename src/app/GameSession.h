@@ -19,7 +19,11 @@ namespace Tallgrass::App {
 // them. Frames advance the model and the clock together.
 class GameSession {
 public:
-    explicit GameSession(const Options& options);
+    // Whether the run reads and writes the save in the data directory. Tools that only
+    // study the game (the simulator) must never overwrite the player's save.
+    enum class SaveUse { LoadAndSave, LoadOnly, None };
+
+    explicit GameSession(const Options& options, SaveUse saveUse = SaveUse::LoadAndSave);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<Services::PreferenceStore> preferences;
     std::unique_ptr<Models::Game> game;
     bool isFirstPause = true;
+    SaveUse saveUse;
 
     // Ends the run's game and the services a new launch builds again.
     void Stop();
