@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Clock.h"
 #include "core/Servarium.h"
 #include "economy/GeneratorBase.h"
+#include "persistence/Serializer.h"
 
 namespace Tallgrass::Models {
 
@@ -69,6 +71,9 @@ void GameBase::Initialize(bool isFirstTime) {
     Servarium::Register<GameBase>(this);
     IsFirstSessionEnded = !isFirstTime;
     updatables.clear();
+    // The saved time is the time of the save, to the second, as the document holds it.
+    serializingConnection = Services::Serializer::Serializer::Serializing.Subscribe(
+        [this] { LastSavedDateTime = Now().TruncatedToSeconds(); });
 }
 
 void GameBase::AfterLoad() {

@@ -7,6 +7,7 @@
 #include "core/Servarium.h"
 #include "economy/EnvironmentBuilder.h"
 #include "economy/GeneratorBuilder.h"
+#include "services/localization/LanguageFile.h"
 
 namespace Tallgrass::App {
 
@@ -16,6 +17,7 @@ void CheckData(const Options& options) {
     try {
         Models::GeneratorBuilder::EnsureLoaded();
         Models::EnvironmentBuilder::ReadEnvironmentRecords();
+        Services::Localization::CheckLanguageFiles(loader);
     } catch (...) {
         Servarium::Unregister<ResourceLoader>(&loader);
         throw;
