@@ -5,9 +5,14 @@
 #include <system_error>
 
 #include "app/EngineOptions.h"
+#include "core/Log.h"
 #include "core/Servarium.h"
+#include "economy/Generator.h"
+#include "persistence/SaveFileVersionInfo.h"
+#include "persistence/Serializer.h"
 #include "platform/app/Application.h"
 #include "presentation/SceneCatalog.h"
+#include "services/localization/L10n.h"
 
 namespace Tallgrass::App {
 
@@ -18,13 +23,15 @@ LocalDateTime StartTime(const Options& options) {
     return *parsed;
 }
 
-GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(opts)), random(opts.seed) {
+GameSession::GameSession(const Options& opts, SaveUse use)
+    : options(opts), clock(StartTime(opts)), random(opts.seed), dataDirectory(opts.dataDir), saveUse(use) {
     // First, so a missing folder throws before anything is registered. The tables are
     // found from the program's own place, so any working directory will do.
     resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
     Servarium::Register<ResourceLoader>(resources.get());
     Servarium::Register<IClock>(&clock);
     Servarium::Register<IRandom>(&random);
+    Servarium::Register<Services::DataDirectory>(&dataDirectory);
     Servarium::Register<ILogSink>(&stderrSink);
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
@@ -38,7 +45,8 @@ GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(o
 
 GameSession::~GameSession() {
     engine.reset();
-    game.reset();
+    Stop();
+    Servarium::Unregister<Services::DataDirectory>(&dataDirectory);
     if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
     if (fileSink && Servarium::HasRegistered<ILogSink>(fileSink.get())) Servarium::Unregister<ILogSink>(fileSink.get());
     Servarium::Unregister<ILogSink>(&stderrSink);
@@ -47,11 +55,79 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
-    // Before the game exists, so its first progression event finds the wrapper.
-    analytics = Helpers::Analytics::StartAnalytics(options.dataDir);
-    game = Models::Game::CreateNew();
-    // Nothing to bind or replant headless: a fresh game is loaded at once.
+    using Services::Serializer::Serializer;
+    // Start-up step 1: the scene root registers itself; headless, the session is the
+    // root and the platform's services come first.
+    isFirstPause = true;
+    preferences = std::make_unique<Services::PreferenceStore>(options.dataDir / Services::PreferenceStore::FileName);
+    Servarium::Register<Services::PreferenceStore>(preferences.get());
+    // Before the game exists, so its first progression event finds the wrapper. Tools
+    // that only study the game (no save) send nothing: their level-ups are not play.
+    analytics = Helpers::Analytics::StartAnalytics(options.dataDir, saveUse != SaveUse::None);
+    analytics.analytics->FollowAppPause(AppPaused);
+
+    // Start-up step 2: the saved game, restored and announced as deserialized.
+    if (saveUse != SaveUse::None) game = Serializer::Deserialize<Models::Game>();
+    // Start-up step 3: without one, a fresh game.
+    if (!game) game = Models::Game::CreateNew();
+    // Start-up step 4: the save-file version.
+    if (saveUse == SaveUse::LoadAndSave) Models::SaveFileVersionInfo::SaveVersion();
+
+    // Start-up step 5 waits a frame for the scene views; there are none headless.
+    // Start-up step 6: bind every generator to its environment and replant the planted.
+    for (auto& environment : game->Environments()) {
+        for (auto& generatorBase : environment->generatorBases) {
+            auto* generator = dynamic_cast<Models::Generator*>(generatorBase.get());
+            if (!generator) continue;
+            generator->Environment = environment.get();
+            if (generator->IsPlanted) game->PlantGenerator(*generator, true);
+        }
+    }
+    // Start-up step 7: save once.
+    if (saveUse == SaveUse::LoadAndSave) Serializer::Serialize(*game);
+    // Start-up step 8: the game is loaded.
     game->OnGameLoaded();
+
+    // The platform's first notification that the app is running, which the pause
+    // handling ignores.
+    Pause(false);
+}
+
+void GameSession::SaveGameAndLanguage() {
+    if (saveUse != SaveUse::LoadAndSave) return;
+    Services::Serializer::Serializer::Serialize(*game);
+    Services::Localization::L10n::Serialize();
+}
+
+void GameSession::Pause(bool pauseStatus) {
+    if (pauseStatus) {
+        SaveGameAndLanguage();
+        Log::Info("Serializer worked");
+    }
+    if (isFirstPause) {
+        isFirstPause = false;
+        return;
+    }
+    if (pauseStatus && !game->IsFirstSessionEnded) game->IsFirstSessionEnded = true;
+    AppPaused.Raise(pauseStatus);
+}
+
+void GameSession::Quit() { SaveGameAndLanguage(); }
+
+void GameSession::Restart() {
+    Quit();
+    Stop();
+    Start();
+}
+
+void GameSession::Stop() {
+    game.reset();
+    // The next launch starts its own analytics; the old wrapper must leave first.
+    analytics = {};
+    // A new launch reads the language and the preferences from the disk again.
+    Services::Localization::L10n::ResetInstance();
+    if (preferences) Servarium::Unregister<Services::PreferenceStore>(preferences.get());
+    preferences.reset();
 }
 
 void GameSession::StartEngine() {

@@ -9,6 +9,8 @@
 #include "core/Random.h"
 #include "core/ResourceLoader.h"
 #include "services/analytics/AnalyticsSetup.h"
+#include "persistence/DataDirectory.h"
+#include "persistence/PreferenceStore.h"
 
 namespace Tallgrass::Engine {
 class Application;
@@ -21,13 +23,28 @@ namespace Tallgrass::App {
 // them. Frames advance the model and the clock together.
 class GameSession {
 public:
-    explicit GameSession(const Options& options);
+    // Whether the run reads and writes the save in the data directory. Tools that only
+    // study the game (the simulator) must never overwrite the player's save.
+    enum class SaveUse { LoadAndSave, LoadOnly, None };
+
+    explicit GameSession(const Options& options, SaveUse saveUse = SaveUse::LoadAndSave);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Builds the game the way a start of the app does.
+    // Raised on every pause notification after the first: true when the app goes to
+    // the background, false when it returns.
+    static inline StaticEvent<bool> AppPaused;
+
+    // Starts the game the way a launch of the app does: the saved game from the data
+    // directory or a fresh one, replanted, saved once, announced as loaded.
     void Start();
+    // The platform's pause notification: true when the app goes to the background.
+    void Pause(bool pauseStatus);
+    // The app closes: the game and the language choice are saved.
+    void Quit();
+    // Quits and starts again in the same data directory, as a relaunch would.
+    void Restart();
     // One frame of `deltaTime` seconds: the per-frame update, the end-of-frame
     // notification, and the clock moves on. With the engine open, the frame also polls
     // SDL events (input), runs the scene and renders it.
@@ -52,8 +69,16 @@ private:
     std::unique_ptr<FileLogSink> fileSink;
     std::unique_ptr<ResourceLoader> resources;
     Helpers::Analytics::AnalyticsSetup analytics;
+    Services::DataDirectory dataDirectory;
+    std::unique_ptr<Services::PreferenceStore> preferences;
     std::unique_ptr<Models::Game> game;
     std::unique_ptr<Engine::Application> engine;
+    bool isFirstPause = true;
+    SaveUse saveUse;
+
+    // Ends the run's game and the services a new launch builds again.
+    void Stop();
+    void SaveGameAndLanguage();
 };
 
 // The start of the fake clock: --clock, else the machine's local time now.

@@ -37,6 +37,7 @@ void Generator::OnGameLoaded() {
     if (Environment)
         environmentUnlockedConnection =
             Environment->Unlocked.Subscribe([this](Models::Environment& environment) { OnEnvironmentUnlocked(environment); });
+    // The main boosters' state changes are heard here as well (OnBoosterStateChanged).
     leveledUpConnection = LevelManager::LeveledUp.Subscribe([this](std::int32_t gameLevel) { OnLeveledUp(gameLevel); });
     OnLeveledUp(Servarium::Request<LevelManager>()->Level());
     GeneratorBase::OnGameLoaded();

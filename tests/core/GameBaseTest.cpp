@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "common/TallgrassTest.h"
+#include "economy/EconomyFixture.h"
 
 namespace Tallgrass::Models {
 namespace {
@@ -39,14 +40,7 @@ struct Counter final : IUpdatable {
     }
 };
 
-class GameBaseTest : public Testing::TallgrassTest {
-protected:
-    void SetUp() override {
-        TallgrassTest::SetUp();
-        game = Game::CreateNew();
-    }
-    std::unique_ptr<Game> game;
-};
+using GameBaseTest = Testing::EconomyTest;
 
 TEST_F(GameBaseTest, AFreshGameHoldsThirtyHeartsFiftyGemsAndIsRegisteredUnderBothTypes) {
     EXPECT_EQ(game->MainCurrency(), 30);
@@ -108,7 +102,8 @@ TEST_F(GameBaseTest, AnUpdatableSwitchedOffIsSkippedButKeptAndResumesWhenSwitche
     counter.shouldUpdate = false;
     game->Update(0.1f);
     EXPECT_EQ(counter.updates, 1);
-    ASSERT_EQ(game->Updatables().size(), 1u);
+    const auto& list = game->Updatables();
+    ASSERT_NE(std::find(list.begin(), list.end(), &counter), list.end());
     counter.shouldUpdate = true;
     game->Update(0.1f);
     EXPECT_EQ(counter.updates, 2);

@@ -10,6 +10,7 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterEngineCommands(table);
     RegisterAdCommands(table);
     RegisterAudioCommands(table);
+    RegisterSessionCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -10,5 +10,6 @@ void RegisterEconomyCommands(CommandTable& table);
 void RegisterEngineCommands(CommandTable& table);
 void RegisterAdCommands(CommandTable& table);
 void RegisterAudioCommands(CommandTable& table);
+void RegisterSessionCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

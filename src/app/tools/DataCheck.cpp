@@ -8,6 +8,7 @@
 #include "economy/EnvironmentBuilder.h"
 #include "economy/GeneratorBuilder.h"
 #include "services/audio/AudioEntityCollection.h"
+#include "services/localization/LanguageFile.h"
 
 namespace Tallgrass::App {
 
@@ -18,6 +19,7 @@ void CheckData(const Options& options) {
         Models::GeneratorBuilder::EnsureLoaded();
         Models::EnvironmentBuilder::ReadEnvironmentRecords();
         Services::Audio::AudioEntityCollection::Read();
+        Services::Localization::CheckLanguageFiles(loader);
     } catch (...) {
         Servarium::Unregister<ResourceLoader>(&loader);
         throw;

@@ -10,13 +10,12 @@ bool AnalyticsWanted(const Services::PreferenceStore& preferences) {
     return preferences.GetInt(AnalyticsPreferenceKey, 1) != 0;
 }
 
-AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory) {
-    bool wanted = true;
-    if (Servarium::GetServicesCount<Services::PreferenceStore>() > 0) {
+AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory, bool allowed) {
+    bool wanted = allowed;
+    if (wanted && Servarium::GetServicesCount<Services::PreferenceStore>() > 0)
         wanted = AnalyticsWanted(*Servarium::Request<Services::PreferenceStore>());
-    } else {
+    else if (wanted)
         wanted = AnalyticsWanted(Services::PreferenceStore(dataDirectory / Services::PreferenceStore::FileName));
-    }
     AnalyticsSetup setup;
     setup.eventLog =
         std::make_unique<AnalyticsEventLog>(dataDirectory / AnalyticsEventLog::FileName, MakeSessionId(Now()));

@@ -25,8 +25,9 @@ struct AnalyticsSetup {
     std::unique_ptr<Analytics> analytics;
 };
 
-// Builds and starts the run's analytics. The preference store is the registered one
-// when there is one, else the file in the data directory.
-AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory);
+// Builds and starts the run's analytics, switched on unless `allowed` is false or the
+// preference says no. The preference store is the registered one when there is one,
+// else the file in the data directory.
+AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory, bool allowed = true);
 
 }  // namespace Tallgrass::Helpers::Analytics
