@@ -11,6 +11,7 @@
 #include "persistence/SaveFileVersionInfo.h"
 #include "persistence/Serializer.h"
 #include "platform/app/Application.h"
+#include "platform/net/SystemNetworkReachability.h"
 #include "presentation/SceneCatalog.h"
 #include "services/localization/L10n.h"
 
@@ -45,6 +46,7 @@ GameSession::GameSession(const Options& opts, SaveUse use)
 
 GameSession::~GameSession() {
     engine.reset();
+    if (reachability) Servarium::Unregister<Services::Ads::INetworkReachability>(reachability.get());
     Stop();
     Servarium::Unregister<Services::DataDirectory>(&dataDirectory);
     if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
@@ -133,6 +135,8 @@ void GameSession::Stop() {
 void GameSession::StartEngine() {
     const Engine::Vector2 size = WindowSizeOption(options);
     const std::string scene = SceneOption(options, Presentation::DefaultSceneName);
+    reachability = std::make_unique<Engine::SystemNetworkReachability>(options.Has("--offline"));
+    Servarium::Register<Services::Ads::INetworkReachability>(reachability.get());
     engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(resources->Root()));
     (*Presentation::FindScene(scene))(*engine);
 }

@@ -14,6 +14,7 @@
 
 namespace Tallgrass::Engine {
 class Application;
+class SystemNetworkReachability;
 }
 
 namespace Tallgrass::App {
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<Services::PreferenceStore> preferences;
     std::unique_ptr<Models::Game> game;
     std::unique_ptr<Engine::Application> engine;
+    // What the ads see of the network; --offline says there is none.
+    std::unique_ptr<Engine::SystemNetworkReachability> reachability;
     bool isFirstPause = true;
     SaveUse saveUse;
 

@@ -10,6 +10,8 @@
 #include "core/ResourceLoader.h"
 #include "core/Servarium.h"
 #include "platform/app/Application.h"
+#include "platform/net/SystemNetworkReachability.h"
+#include "services/analytics/AnalyticsSetup.h"
 #include "presentation/SceneCatalog.h"
 
 namespace Tallgrass::App {
@@ -36,11 +38,16 @@ int RunWindowedCommand(const Options& options) {
     try {
         ResourceLoader resources(ResourceLoader::FindRoot(options.resources));
         Servarium::Register<ResourceLoader>(&resources);
+        Engine::SystemNetworkReachability reachability(options.Has("--offline"));
+        Servarium::Register<Services::Ads::INetworkReachability>(&reachability);
         {
+            auto analytics = Helpers::Analytics::StartAnalytics(options.dataDir);
             auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(resources.Root()));
+            analytics.analytics->FollowAppPause(app->Paused);
             (*Presentation::FindScene(sceneName))(*app);
             app->Run();
         }
+        Servarium::Unregister<Services::Ads::INetworkReachability>(&reachability);
         Servarium::Unregister<ResourceLoader>(&resources);
     } catch (const std::runtime_error& error) {
         std::cerr << "tallgrass: " << error.what() << '\n';
