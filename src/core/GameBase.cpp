@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Clock.h"
 #include "core/Servarium.h"
+#include "economy/GeneratorBase.h"
+#include "persistence/Serializer.h"
 
 namespace Tallgrass::Models {
 
@@ -60,14 +63,17 @@ void GameBase::EndOfFrameUpdate() {
     isMainCurrencyChanged = false;
 }
 
-void GameBase::OnGeneratorProduced(GeneratorBase& /*generator*/) {
-    // Production arrives with the generators; see Game.
+void GameBase::OnGeneratorProduced(GeneratorBase& generator) {
+    SetMainCurrency(mainCurrency + static_cast<double>(generator.IncomePerProductionGlobal()));
 }
 
 void GameBase::Initialize(bool isFirstTime) {
     Servarium::Register<GameBase>(this);
     IsFirstSessionEnded = !isFirstTime;
     updatables.clear();
+    // The saved time is the time of the save, to the second, as the document holds it.
+    serializingConnection = Services::Serializer::Serializer::Serializing.Subscribe(
+        [this] { LastSavedDateTime = Now().TruncatedToSeconds(); });
 }
 
 void GameBase::AfterLoad() {

@@ -80,6 +80,8 @@ protected:
 
     std::vector<IUpdatable*> updatables;
     bool isMainCurrencyChanged = false;
+    // Stamps LastSavedDateTime at every save; dropped with the game.
+    ScopedConnection serializingConnection;
 };
 
 }  // namespace Tallgrass::Models
