@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/input/InputVector.h"
+#include "platform/math/Vector2.h"
 
-namespace Tallgrass::Input {
+namespace Tallgrass::Engine {
 
 // One finger, or the mouse with a button held, as the touch manager reports it: where
 // it is now and where it was at its previous report, in screen units (bottom-left
@@ -17,4 +17,4 @@ struct Pointer {
 
 using PointerList = std::vector<Pointer>;
 
-}  // namespace Tallgrass::Input
+}  // namespace Tallgrass::Engine

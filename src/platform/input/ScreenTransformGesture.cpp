@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Tallgrass::Input {
+namespace Tallgrass::Engine {
 namespace {
 
 const Pointer* Find(const PointerList& pointers, int id) {
@@ -63,4 +63,4 @@ void ScreenTransformGesture::Finish(bool allLifted) {
     if (wasActive) TransformCompleted.Raise(DragStep{position, previousPosition});
 }
 
-}  // namespace Tallgrass::Input
+}  // namespace Tallgrass::Engine

@@ -3,7 +3,7 @@
 #include "core/Event.h"
 #include "platform/input/Gesture.h"
 
-namespace Tallgrass::Input {
+namespace Tallgrass::Engine {
 
 struct DragStep {
     Vector2 ScreenPosition;
@@ -40,4 +40,4 @@ private:
     Vector2 previousPosition;
 };
 
-}  // namespace Tallgrass::Input
+}  // namespace Tallgrass::Engine

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "core/Servarium.h"
+#include "platform/input/Input.h"
 
-namespace Tallgrass::Input {
+namespace Tallgrass::Engine {
 
 TouchManager::TouchManager() { Servarium::Register<TouchManager>(this); }
 
@@ -25,7 +26,32 @@ bool TouchManager::HasGesture(const Gesture& gesture) const {
     return std::find(gestures.begin(), gestures.end(), &gesture) != gestures.end();
 }
 
-void TouchManager::BeginFrame() {
+void TouchManager::Attach(Input& input, const EventSystem* eventSystem) {
+    Detach();
+    ui = eventSystem;
+    inputConnections.emplace_back(input.PointerChanged.Subscribe([this](const PointerEvent& e) {
+        switch (e.phase) {
+        case PointerPhase::Pressed: Press(e.id, e.position); break;
+        case PointerPhase::Moved: Move(e.id, e.position); break;
+        case PointerPhase::Released: Release(e.id, e.position); break;
+        case PointerPhase::Cancelled: Cancel(e.id, e.position); break;
+        }
+    }));
+    inputConnections.emplace_back(input.Wheel.Subscribe([this](const WheelEvent& e) { Wheel(e.position, e.delta.y); }));
+    inputConnections.emplace_back(input.Back.Subscribe([this] { BackKey(); }));
+    inputConnections.emplace_back(input.InputFrameEnded.Subscribe([this] { EndFrame(); }));
+}
+
+void TouchManager::Detach() {
+    inputConnections.clear();
+    ui = nullptr;
+}
+
+// What a frame reports lasts until the next frame's input begins, so the scene's
+// update after the input sees it.
+void TouchManager::OpenFrame() {
+    if (frameOpen) return;
+    frameOpen = true;
     backKeyDown = false;
     wheelTurned = false;
 }
@@ -36,6 +62,7 @@ void TouchManager::Release(int id, Vector2 position) { Queue(Phase::Released, id
 void TouchManager::Cancel(int id, Vector2 position) { Queue(Phase::Cancelled, id, position); }
 
 void TouchManager::Wheel(Vector2 position, float steps) {
+    OpenFrame();
     if (steps == 0 || !std::isfinite(steps)) return;
     Flush();
     wheelTurned = true;
@@ -45,12 +72,15 @@ void TouchManager::Wheel(Vector2 position, float steps) {
 }
 
 void TouchManager::BackKey() {
+    OpenFrame();
     backKeyDown = true;
     BackKeyPressed.Raise();
 }
 
 void TouchManager::EndFrame() {
+    OpenFrame();
     Flush();
+    frameOpen = false;
     FrameFinished.Raise();
 }
 
@@ -60,6 +90,7 @@ Pointer* TouchManager::FindDown(int id) {
 }
 
 void TouchManager::Queue(Phase phase, int id, Vector2 position) {
+    OpenFrame();
     // A pointer's own changes in one batch would be out of order (a press, then its
     // release): close the batch first.
     auto inBatch = std::find_if(batch.begin(), batch.end(), [id](const Pointer& p) { return p.Id == id; });
@@ -120,4 +151,4 @@ void TouchManager::Flush() {
     }
 }
 
-}  // namespace Tallgrass::Input
+}  // namespace Tallgrass::Engine

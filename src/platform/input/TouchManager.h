@@ -6,13 +6,18 @@
 #include "core/IService.h"
 #include "platform/input/Gesture.h"
 
-namespace Tallgrass::Input {
+namespace Tallgrass::Engine {
+
+class EventSystem;
+class Input;
 
 // The one source of pointer input for the scene. Each frame the engine's pointer
 // stream is fed in; pointers that change together in a frame are reported together, in
 // the order they happened, the gesture recognisers hear of each change before the
 // listeners of the events, and the frame ends with `FrameFinished`. It registers
 // itself in the registry for as long as it lives.
+//
+//   TouchManager touches;  touches.Attach(app.GetInput(), &app.GetEventSystem());
 class TouchManager : public IService {
 public:
     TouchManager();
@@ -34,8 +39,13 @@ public:
     void RemoveGesture(Gesture& gesture);
     bool HasGesture(const Gesture& gesture) const;
 
-    // One input frame: BeginFrame, the changes in the order they came, EndFrame.
-    void BeginFrame();
+    // Follows the engine's input from now on: its pointer changes, wheel, back key and
+    // the end of its input frame. `ui` answers which UI elements lie under a point.
+    void Attach(Input& input, const EventSystem* ui);
+    void Detach();
+    const EventSystem* UI() const { return ui; }
+
+    // One input frame by hand: the changes in the order they came, then EndFrame.
     void Press(int id, Vector2 position);
     void Move(int id, Vector2 position);
     void Release(int id, Vector2 position);
@@ -57,6 +67,7 @@ public:
 private:
     enum class Phase { None, Pressed, Moved, Released, Cancelled };
 
+    void OpenFrame();
     void Queue(Phase phase, int id, Vector2 position);
     void Flush();
     Pointer* FindDown(int id);
@@ -67,6 +78,9 @@ private:
     Phase batchPhase = Phase::None;
     bool backKeyDown = false;
     bool wheelTurned = false;
+    bool frameOpen = false;
+    const EventSystem* ui = nullptr;
+    std::vector<ScopedConnection> inputConnections;
 };
 
-}  // namespace Tallgrass::Input
+}  // namespace Tallgrass::Engine

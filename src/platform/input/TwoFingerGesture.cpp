@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Tallgrass::Input {
+namespace Tallgrass::Engine {
 namespace {
 
 // Below this spread, in screen units, two fingers are one point and give no ratio.
@@ -67,4 +67,4 @@ void TwoFingerGesture::Finish(bool allLifted) {
     if (wasActive) TransformCompleted.Raise(PinchStep{Centre(first, second), 1.0f});
 }
 
-}  // namespace Tallgrass::Input
+}  // namespace Tallgrass::Engine

@@ -3,7 +3,7 @@
 #include "core/Event.h"
 #include "platform/input/Gesture.h"
 
-namespace Tallgrass::Input {
+namespace Tallgrass::Engine {
 
 struct PinchStep {
     // The point between the two fingers.
@@ -44,4 +44,4 @@ private:
     float spread = 0;
 };
 
-}  // namespace Tallgrass::Input
+}  // namespace Tallgrass::Engine

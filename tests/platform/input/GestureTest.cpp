@@ -11,7 +11,7 @@
 namespace {
 
 using namespace Tallgrass;
-using namespace Tallgrass::Input;
+using namespace Tallgrass::Engine;
 
 // Records what the recognisers and the touch manager say, one text per event, so a
 // test reads as the story of a touch.
@@ -45,7 +45,6 @@ protected:
     }
     template <typename F>
     void Frame(F&& changes) {
-        touches->BeginFrame();
         changes(*touches);
         touches->EndFrame();
     }
