@@ -15,9 +15,14 @@ using Tallgrass::Services::Serializer::Serializer;
 
 class CameraControllerTest : public Testing::InputSceneTest {
 protected:
+    void SetUp() override {
+        InputSceneTest::SetUp();
+        resizedConnection = CameraController::CameraResized.Subscribe(
+            [this](float size, float low, float high) { resized.emplace_back(size, low, high); });
+    }
+
     std::vector<std::tuple<float, float, float>> resized;
-    ScopedConnection resizedConnection = CameraController::CameraResized.Subscribe(
-        [this](float size, float low, float high) { resized.emplace_back(size, low, high); });
+    ScopedConnection resizedConnection;
 };
 
 TEST_F(CameraControllerTest, StepsUnderTheSwipeThresholdNeverPanAndTheTapReachesTheAnimal) {
