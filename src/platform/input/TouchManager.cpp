@@ -10,6 +10,8 @@ namespace Tallgrass::Engine {
 
 TouchManager::TouchManager() { Servarium::Register<TouchManager>(this); }
 
+TouchManager::TouchManager(Input& input, const EventSystem* eventSystem) : TouchManager() { Attach(input, eventSystem); }
+
 TouchManager::~TouchManager() {
     if (Servarium::HasRegistered<TouchManager>(this)) Servarium::Unregister<TouchManager>(this);
 }

@@ -5,6 +5,7 @@
 #include "core/Event.h"
 #include "core/IService.h"
 #include "platform/input/Gesture.h"
+#include "platform/scene/Component.h"
 
 namespace Tallgrass::Engine {
 
@@ -15,12 +16,14 @@ class Input;
 // stream is fed in; pointers that change together in a frame are reported together, in
 // the order they happened, the gesture recognisers hear of each change before the
 // listeners of the events, and the frame ends with `FrameFinished`. It registers
-// itself in the registry for as long as it lives.
+// itself in the registry for as long as it lives; a scene keeps it on an object of its
+// own:
 //
-//   TouchManager touches;  touches.Attach(app.GetInput(), &app.GetEventSystem());
-class TouchManager : public IService {
+//   scene.CreateObject("TouchManager").AddComponent<TouchManager>(app.GetInput(), &app.GetEventSystem());
+class TouchManager : public Component, public IService {
 public:
     TouchManager();
+    TouchManager(Input& input, const EventSystem* ui);
     ~TouchManager() override;
     TouchManager(const TouchManager&) = delete;
     TouchManager& operator=(const TouchManager&) = delete;

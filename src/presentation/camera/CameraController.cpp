@@ -1,5 +1,6 @@
 #include "presentation/camera/CameraController.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/GameBase.h"
@@ -94,6 +95,8 @@ void CameraController::RestoreView() {
     posZ = preferences->GetFloat(PosZKey, NotSaved);
     ortographicSize = preferences->GetFloat(OrtoSizeKey, NotSaved);
     if (posZ == NotSaved || ortographicSize == NotSaved || posX == NotSaved) return;
+    // Only a damaged store holds these, and they would leave nothing on screen.
+    if (!std::isfinite(posX) || !std::isfinite(posZ) || !std::isfinite(ortographicSize) || ortographicSize <= 0) return;
     cameraParent->SetPosition({posX, cameraParent->Position().y, posZ});
     ViewCamera().orthographicSize = ortographicSize;
 }

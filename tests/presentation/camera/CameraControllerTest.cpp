@@ -1,5 +1,6 @@
 #include "presentation/camera/CameraController.h"
 
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -193,18 +194,21 @@ TEST_F(CameraControllerTest, AFirstLaunchKeepsTheScenesCameraAndWritesItAtTheFir
 TEST_F(CameraControllerTest, ASavedViewIsRestoredAsStoredAndAPartialOneIsIgnored) {
     struct Case {
         const char* name;
-        bool x, z, size;
+        bool x, z;
+        float savedSize;  // 0: none saved
         Vector3 rig;
         float orthographicSize;
     };
-    for (const Case& c : {Case{"all", true, true, true, {30, 0, -40}, 300}, Case{"no size", true, true, false, {}, 50},
-                          Case{"no x", false, true, true, {}, 50}}) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : {Case{"all", true, true, 300, {30, 0, -40}, 300}, Case{"no size", true, true, 0, {}, 50},
+                          Case{"no x", false, true, 12, {}, 50}, Case{"damaged size", true, true, nan, {}, 50},
+                          Case{"negative size", true, true, -5, {}, 50}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         if (c.x) preferences->SetFloat("camPosX", 30);
         if (c.z) preferences->SetFloat("camPosZ", -40);
-        if (c.size) preferences->SetFloat("camOrtoSize", 300);
+        if (c.savedSize != 0) preferences->SetFloat("camOrtoSize", c.savedSize);
         BuildScene();
         EXPECT_EQ(Rig(), c.rig);
         EXPECT_FLOAT_EQ(camera->orthographicSize, c.orthographicSize);
