@@ -8,6 +8,7 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterCoreCommands(table);
     RegisterEconomyCommands(table);
     RegisterEngineCommands(table);
+    RegisterInputCommands(table);
 }
 
 }  // namespace Tallgrass::App

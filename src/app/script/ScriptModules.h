@@ -8,5 +8,6 @@ class CommandTable;
 void RegisterCoreCommands(CommandTable& table);
 void RegisterEconomyCommands(CommandTable& table);
 void RegisterEngineCommands(CommandTable& table);
+void RegisterInputCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

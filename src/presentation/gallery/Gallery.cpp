@@ -24,6 +24,7 @@ std::vector<GallerySection> GallerySections() {
         PagesSection(),
         LayoutSection(),
         ShapesSection(),
+        GestureSection(),
     };
 }
 
