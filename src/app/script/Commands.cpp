@@ -11,6 +11,7 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterAdCommands(table);
     RegisterAudioCommands(table);
     RegisterSessionCommands(table);
+    RegisterInputCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -11,5 +11,6 @@ void RegisterEngineCommands(CommandTable& table);
 void RegisterAdCommands(CommandTable& table);
 void RegisterAudioCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
+void RegisterInputCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

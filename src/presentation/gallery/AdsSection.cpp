@@ -22,10 +22,23 @@ using Services::Ads::RewardedAdsButton;
 
 namespace {
 
+// A cell of the card's grid: `columns` across, two rows; the cell's left column and
+// row, and how many columns it spans.
+RectTransform& Cell(SceneObject& object, int columns, int column, int row, int span = 1) {
+    constexpr float Gap = 8;
+    RectTransform& rt = RectOf(object);
+    const auto across = static_cast<float>(columns);
+    rt.anchorMin = {static_cast<float>(column) / across, row == 0 ? 0.5f : 0.0f};
+    rt.anchorMax = {static_cast<float>(column + span) / across, row == 0 ? 1.0f : 0.5f};
+    rt.sizeDelta = {-Gap, -Gap};
+    rt.anchoredPosition = {};
+    return rt;
+}
+
 Button& SmallButton(SceneObject& body, const std::string& name, const std::string& label, const Color& color,
-                    Vector2 position) {
+                    int column) {
     Button& button = CreateButton(body, name, label, color, 24);
-    Place(button.Object(), {0, 1}, {110, 62}, position, {0, 1});
+    Cell(button.Object(), 4, column, 1);
     return button;
 }
 
@@ -36,28 +49,28 @@ GallerySection AdsSection() {
                 if (!context.scene.Find("Ads")) BuildAds(context.scene);
 
                 Button& watch = CreateButton(body, "btnRewarded", "Watch a video", Style::Pumpkin, 30);
-                Place(watch.Object(), {0, 1}, {300, 80}, {0, 0}, {0, 1});
+                Cell(watch.Object(), 4, 0, 0, 2);
                 auto& rewarded = watch.Object().AddComponent<RewardedAdsButton>();
                 rewarded.button = &watch;
                 rewarded.placementId = "rewardedVideo";
 
-                Text& rewards = CreateText(body, "RewardCount", "Rewards: 0", 28, Style::Ink);
-                Place(rewards.Object(), {0, 1}, {160, 80}, {306, 0}, {0, 1});
+                Text& rewards = CreateText(body, "RewardCount", "Rewards: 0", 26, Style::Ink);
+                Cell(rewards.Object(), 4, 2, 0, 2);
                 auto count = std::make_shared<int>(0);
                 rewarded.onAdCompleted.AddListener(
                     [&rewards, count] { rewards.text = "Rewards: " + std::to_string(++*count); });
 
                 auto& tester = body.AddComponent<AdsServiceTest>();
                 tester.rewardedAdButton = &rewarded;
-                SmallButton(body, "btnBanner", "Banner", Style::Straw, {0, -92})
+                SmallButton(body, "btnBanner", "Banner", Style::Straw, 0)
                     .onClick.AddListener([&tester] { tester.ShowBanner(); });
-                SmallButton(body, "btnHideBanner", "Hide", Style::Straw, {118, -92})
+                SmallButton(body, "btnHideBanner", "Hide", Style::Straw, 1)
                     .onClick.AddListener([&tester] { tester.HideBanner(); });
-                SmallButton(body, "btnVideo", "Video", Style::Straw, {236, -92})
+                SmallButton(body, "btnVideo", "Video", Style::Straw, 2)
                     .onClick.AddListener([&tester] { tester.ShowVideo(); });
 
                 // The music channel belongs to the settings; here it is a plain switch.
-                Button& music = SmallButton(body, "btnMusic", "Music", Style::Leaf, {354, -92});
+                Button& music = SmallButton(body, "btnMusic", "Music", Style::Leaf, 3);
                 SceneObject* audio = context.scene.Find("Audio");
                 auto* output = audio ? audio->GetComponent<Services::Audio::AudioOutput>() : nullptr;
                 auto playing = std::make_shared<bool>(false);

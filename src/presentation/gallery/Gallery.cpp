@@ -26,6 +26,7 @@ std::vector<GallerySection> GallerySections() {
         ShapesSection(),
         SoundsSection(),
         AdsSection(),
+        GestureSection(),
     };
 }
 

@@ -28,6 +28,7 @@ GallerySection LayoutSection();
 GallerySection ShapesSection();
 GallerySection SoundsSection();
 GallerySection AdsSection();
+GallerySection GestureSection();
 // The world part: camera, pens, animals and a billboard.
 void BuildGalleryWorld(GalleryContext& context);
 

@@ -32,18 +32,20 @@ void EnsureAudio(Scene& scene) {
 GallerySection SoundsSection() {
     return {"Sounds", "Sounds", [](SceneObject& body, GalleryContext& context) {
                 EnsureAudio(context.scene);
-                // A 3 x 3 grid: every sound of the game, labelled with its name.
-                constexpr int Columns = 3;
-                constexpr float Width = 150, Height = 66, Gap = 10;
+                // A 3 x 3 grid that fills the card: every sound of the game, named.
+                constexpr int Columns = 3, Rows = 3;
+                constexpr float Gap = 8;
                 int index = 0;
                 for (SoundType type : Services::Audio::AllSoundTypes) {
                     if (type == SoundType::None) continue;
                     const std::string name(Services::Audio::SoundTypeName(type));
-                    Button& button = CreateButton(body, name, name, Style::Water, 19);
-                    const int row = index / Columns, column = index % Columns;
-                    Place(button.Object(), {0, 1}, {Width, Height},
-                          {static_cast<float>(column) * (Width + Gap), -static_cast<float>(row) * (Height + Gap)},
-                          {0, 1});
+                    Button& button = CreateButton(body, name, name, Style::Water, 17);
+                    const float column = static_cast<float>(index % Columns), row = static_cast<float>(index / Columns);
+                    RectTransform& rt = RectOf(button.Object());
+                    rt.anchorMin = {column / Columns, 1 - (row + 1) / Rows};
+                    rt.anchorMax = {(column + 1) / Columns, 1 - row / Rows};
+                    rt.sizeDelta = {-Gap, -Gap};
+                    rt.anchoredPosition = {};
                     button.onClick.AddListener([type] { Services::Audio::PlayIfAvailable(type); });
                     ++index;
                 }
