@@ -26,12 +26,12 @@ std::vector<std::string> RunResult::Lines() const {
     return lines;
 }
 
-RunResult RunTallgrass(const std::string& args, const std::string& input) {
+RunResult RunTallgrass(const std::string& args, const std::string& input, const std::string& environment) {
     TempDir io;
     {
         std::ofstream(io.Path() / "in") << input;
     }
-    const std::string command = std::string("'") + TALLGRASS_BINARY + "' " + args + " < '" +
+    const std::string command = environment + (environment.empty() ? "" : " ") + "'" + TALLGRASS_BINARY + "' " + args + " < '" +
                                 (io.Path() / "in").string() + "' > '" + (io.Path() / "out").string() + "' 2> '" +
                                 (io.Path() / "err").string() + "'";
     const int raw = std::system(command.c_str());

@@ -15,8 +15,9 @@ struct RunResult {
 };
 
 // Runs the built `tallgrass` program with `args` (shell words, already quoted where
-// needed) and `input` on standard input.
-RunResult RunTallgrass(const std::string& args, const std::string& input = "");
+// needed) and `input` on standard input; `environment` (shell assignments such as
+// "SDL_AUDIODRIVER=disk") is set for the program alone.
+RunResult RunTallgrass(const std::string& args, const std::string& input = "", const std::string& environment = "");
 
 // A fresh, empty directory under the system's temporary folder, removed when the
 // object goes away.
