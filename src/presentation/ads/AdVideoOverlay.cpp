@@ -31,7 +31,7 @@ void AdVideoOverlay::Awake() {
     Text& title = CreateText(*screen, "Title", "Your video", 72, Color::Rgb(255, 246, 224));
     Place(title.Object(), {0.5f, 0.5f}, {900, 120}, {0, 220});
     countdown = &CreateText(*screen, "Countdown", "", 140, Color::Rgb(246, 200, 95));
-    Place(countdown->Object(), {0.5f, 0.5f}, {600, 200}, {0, 0});
+    Place(countdown->Object(), {0.5f, 0.5f}, {960, 200}, {0, 0});
     skip = &CreateButton(*screen, "btnSkip", "Skip", Color::Rgb(139, 94, 52), 44);
     Place(skip->Object(), {1, 1}, {220, 100}, {-40, -60}, {1, 1});
     skip->onClick.AddListener([this] { provider.Skip(); });
