@@ -19,7 +19,7 @@ namespace {
 using Engine::SceneObject;
 
 nlohmann::ordered_json RectJson(const Engine::Rect& r) {
-    auto round1 = [](float v) { return std::round(v * 10) / 10; };
+    auto round1 = [](float v) { return std::round(static_cast<double>(v) * 10) / 10; };
     return nlohmann::ordered_json::array({round1(r.x), round1(r.y), round1(r.width), round1(r.height)});
 }
 

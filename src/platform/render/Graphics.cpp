@@ -66,6 +66,8 @@ Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library)
 }
 
 Graphics::~Graphics() {
+    for (auto& [key, surface] : sourceSurfaces)
+        if (surface) SDL_FreeSurface(surface);
     textures.clear();
     fonts.reset();
 }
@@ -90,25 +92,71 @@ static SDL_FRect ToWindowRect(const Letterbox& box, const Rect& r) {
     return {w.x, w.y, w.width, w.height};
 }
 
+static void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                 const Color& tint, float angleDegrees) {
+    const SDL_Color t = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, t.r, t.g, t.b);
+    SDL_SetTextureAlphaMod(texture, t.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (angleDegrees == 0)
+        SDL_RenderCopyF(renderer, texture, src, &dst);
+    else
+        SDL_RenderCopyExF(renderer, texture, src, &dst, -angleDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+// Whole pixels, so neighbouring pieces of one shape neither overlap nor leave gaps.
+static SDL_Rect SnapRect(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Halves first, then stretches: a plain bilinear step from 136 pixels down to 40 skips
+// most of the source and looks grainy.
+static SDL_Surface* Downscaled(SDL_Surface* source, int width, int height) {
+    SDL_Surface* current = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    while (current && current->w >= width * 2 && current->h >= height * 2 && current->w >= 4 && current->h >= 4) {
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, current->w / 2, current->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!half || SDL_SoftStretchLinear(current, nullptr, half, nullptr) != 0) {
+            if (half) SDL_FreeSurface(half);
+            break;
+        }
+        SDL_FreeSurface(current);
+        current = half;
+    }
+    if (!current) return nullptr;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sized && SDL_SoftStretchLinear(current, nullptr, sized, nullptr) != 0) {
+        SDL_FreeSurface(sized);
+        sized = nullptr;
+    }
+    SDL_FreeSurface(current);
+    return sized;
+}
+
 void Graphics::Clear(const Color& color, const Color& bars) {
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color b = ToSdl(bars);
+    const Rect v = letterbox.Viewport();
+    const bool noBars = v.x < 0.5f && v.y < 0.5f;
+    const SDL_Color b = ToSdl(noBars ? color : bars);
     SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, 255);
     SDL_RenderClear(renderer);
-    const SDL_Color c = ToSdl(color);
-    const SDL_FRect all = ToWindowRect(letterbox, {0, 0, letterbox.logicalSize.x, letterbox.logicalSize.y});
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderFillRectF(renderer, &all);
+    if (!noBars) FillWindowRect(SnapRect(ToWindowRect(letterbox, {0, 0, letterbox.logicalSize.x, letterbox.logicalSize.y})), color.WithAlpha(1));
 }
 
-void Graphics::FillRect(const Rect& r, const Color& c) {
-    if (c.a <= 0) return;
+// Opaque fills skip blending: the software renderer then fills whole rows at once.
+void Graphics::FillWindowRect(const SDL_Rect& w, const Color& c) {
+    if (c.a <= 0 || w.w <= 0 || w.h <= 0) return;
     const SDL_Color s = ToSdl(c);
-    const SDL_FRect w = ToWindowRect(letterbox, r);
+    SDL_SetRenderDrawBlendMode(renderer, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
-    SDL_RenderFillRectF(renderer, &w);
+    SDL_RenderFillRect(renderer, &w);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
+
+void Graphics::FillRect(const Rect& r, const Color& c) { FillWindowRect(SnapRect(ToWindowRect(letterbox, r)), c); }
 
 // A convex polygon in window pixels, with a one-pixel soft edge so shapes do not look
 // jagged in the software renderer.
@@ -170,9 +218,59 @@ std::vector<SDL_FPoint> Graphics::RoundedRectPoints(const Rect& r, float radius,
 }
 
 void Graphics::FillRoundedRect(const Rect& r, float radius, const Color& c) {
-    if (r.width <= 0 || r.height <= 0) return;
-    FillConvex(RoundedRectPoints(r, radius), c, true);
+    if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+    const SDL_Rect w = SnapRect(ToWindowRect(letterbox, r));
+    const int rad = std::clamp(static_cast<int>(std::lround(radius * letterbox.Scale())), 0, std::min(w.w, w.h) / 2);
+    if (rad < 1) {
+        FillWindowRect(w, c);
+        return;
+    }
+    // Three rectangles and four quarter discs: only the corners go through the slow
+    // triangle path.
+    FillWindowRect({w.x, w.y + rad, w.w, w.h - 2 * rad}, c);
+    FillWindowRect({w.x + rad, w.y, w.w - 2 * rad, rad}, c);
+    FillWindowRect({w.x + rad, w.y + w.h - rad, w.w - 2 * rad, rad}, c);
+    const float fr = static_cast<float>(rad);
+    // The corners are quarters of a cached soft disc: blits are far cheaper than triangles.
+    if (SDL_Texture* disc = DiscTexture(rad)) {
+        const SDL_Rect sources[4] = {{rad, 0, rad, rad}, {rad, rad, rad, rad}, {0, rad, rad, rad}, {0, 0, rad, rad}};
+        const SDL_FRect targets[4] = {
+            {static_cast<float>(w.x + w.w - rad), static_cast<float>(w.y), fr, fr},
+            {static_cast<float>(w.x + w.w - rad), static_cast<float>(w.y + w.h - rad), fr, fr},
+            {static_cast<float>(w.x), static_cast<float>(w.y + w.h - rad), fr, fr},
+            {static_cast<float>(w.x), static_cast<float>(w.y), fr, fr}};
+        for (int corner = 0; corner < 4; ++corner) Blit(renderer, disc, &sources[corner], targets[corner], c, 0);
+    }
 }
+
+// A white disc with an anti-aliased rim, `radius` pixels, tinted when drawn.
+SDL_Texture* Graphics::DiscTexture(int radius) {
+    const std::string key = "disc:" + std::to_string(radius);
+    auto it = textures.find(key);
+    if (it == textures.end()) {
+        auto cached = std::make_unique<CachedTexture>();
+        cached->transient = true;
+        const int size = radius * 2;
+        if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            auto* pixels = static_cast<Uint32*>(surface->pixels);
+            const float r = static_cast<float>(radius);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+                    const float coverage = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+                    const auto alpha = static_cast<Uint32>(coverage * 255.0f + 0.5f);
+                    pixels[y * (surface->pitch / 4) + x] = (alpha << 24) | 0xFFFFFFu;
+                }
+            cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+            cached->width = cached->height = static_cast<float>(size);
+            SDL_FreeSurface(surface);
+        }
+        it = textures.emplace(key, std::move(cached)).first;
+    }
+    it->second->lastUsed = frame;
+    return it->second->texture;
+}
+
 
 void Graphics::StrokeRoundedRect(const Rect& r, float radius, float width, const Color& c) {
     if (width <= 0 || c.a <= 0) return;
@@ -190,6 +288,7 @@ void Graphics::StrokeRoundedRect(const Rect& r, float radius, float width, const
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     const int n = static_cast<int>(outer.size());
+    vertices.reserve(outer.size() * 2);
     for (const auto& p : outer) vertices.push_back({p, s, {0, 0}});
     for (const auto& p : in) vertices.push_back({p, s, {0, 0}});
     for (int i = 0; i < n; ++i) {
@@ -212,8 +311,14 @@ std::vector<SDL_FPoint> Graphics::CirclePoints(Vector2 center, float radius) con
 }
 
 void Graphics::FillCircle(Vector2 center, float radius, const Color& c) {
-    if (radius <= 0) return;
-    FillConvex(CirclePoints(center, radius), c, true);
+    if (radius <= 0 || c.a <= 0) return;
+    const SDL_FPoint p = ToWindow(letterbox, center);
+    const int rad = std::max(1, static_cast<int>(std::lround(radius * letterbox.Scale())));
+    if (SDL_Texture* disc = DiscTexture(rad)) {
+        const SDL_FRect target{std::round(p.x) - static_cast<float>(rad), std::round(p.y) - static_cast<float>(rad),
+                               static_cast<float>(rad * 2), static_cast<float>(rad * 2)};
+        Blit(renderer, disc, nullptr, target, c, 0);
+    }
 }
 
 void Graphics::StrokeCircle(Vector2 center, float radius, float width, const Color& c) {
@@ -272,7 +377,7 @@ SDL_Texture* Graphics::ImageTexture(const std::string& file, float& w, float& h)
             cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
             cached->width = static_cast<float>(surface->w);
             cached->height = static_cast<float>(surface->h);
-            SDL_FreeSurface(surface);
+            sourceSurfaces[key] = surface;
         } else {
             Log::Error("Cannot load the image " + file + ": " + IMG_GetError());
         }
@@ -281,6 +386,28 @@ SDL_Texture* Graphics::ImageTexture(const std::string& file, float& w, float& h)
     w = it->second->width;
     h = it->second->height;
     return it->second->texture;
+}
+
+SDL_Texture* Graphics::SizedTexture(const std::string& sourceKey, SDL_Texture* source, int width, int height) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    const std::string key = "sized:" + std::to_string(width) + "x" + std::to_string(height) + ":" + sourceKey;
+    auto it = textures.find(key);
+    if (it == textures.end()) {
+        auto cached = std::make_unique<CachedTexture>();
+        cached->transient = true;
+        auto found = sourceSurfaces.find(sourceKey);
+        if (found != sourceSurfaces.end() && found->second) {
+            if (SDL_Surface* sized = Downscaled(found->second, width, height)) {
+                cached->texture = SDL_CreateTextureFromSurface(renderer, sized);
+                cached->width = static_cast<float>(width);
+                cached->height = static_cast<float>(height);
+                SDL_FreeSurface(sized);
+            }
+        }
+        it = textures.emplace(key, std::move(cached)).first;
+    }
+    it->second->lastUsed = frame;
+    return it->second->texture ? it->second->texture : source;
 }
 
 SDL_Texture* Graphics::EmojiTexture(const std::string& emoji, float& w, float& h) {
@@ -294,7 +421,7 @@ SDL_Texture* Graphics::EmojiTexture(const std::string& emoji, float& w, float& h
                 cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
                 cached->width = static_cast<float>(surface->w);
                 cached->height = static_cast<float>(surface->h);
-                SDL_FreeSurface(surface);
+                sourceSurfaces[key] = surface;
             }
         }
         it = textures.emplace(key, std::move(cached)).first;
@@ -333,18 +460,6 @@ SDL_Texture* Graphics::TextTexture(const std::string& text, int pixelSize, bool 
     return it->second->texture;
 }
 
-static void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
-                 const Color& tint, float angleDegrees) {
-    const SDL_Color t = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, t.r, t.g, t.b);
-    SDL_SetTextureAlphaMod(texture, t.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (angleDegrees == 0)
-        SDL_RenderCopyF(renderer, texture, src, &dst);
-    else
-        SDL_RenderCopyExF(renderer, texture, src, &dst, -angleDegrees, nullptr, SDL_FLIP_NONE);
-}
 
 void Graphics::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees) {
     DrawSpriteHorizontalFill(sprite, r, tint, 1, angleDegrees);
@@ -358,10 +473,14 @@ void Graphics::DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, con
         float w = 0, h = 0;
         SDL_Texture* texture = ImageTexture(sprite.file, w, h);
         if (!texture) return;
-        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(w * amount)), static_cast<int>(h)};
-        SDL_FRect dst = ToWindowRect(letterbox, r);
-        dst.w *= amount;
-        Blit(renderer, texture, amount < 1 ? &src : nullptr, dst, tint, angleDegrees);
+        const SDL_Rect whole = SnapRect(ToWindowRect(letterbox, r));
+        SDL_Texture* sized = SizedTexture("file:" + sprite.file, texture, whole.w, whole.h);
+        const float sw = sized == texture ? w : static_cast<float>(whole.w);
+        const float sh = sized == texture ? h : static_cast<float>(whole.h);
+        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(sw * amount)), static_cast<int>(sh)};
+        const SDL_FRect dst{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w) * amount,
+                            static_cast<float>(whole.h)};
+        Blit(renderer, sized, amount < 1 ? &src : nullptr, dst, tint, angleDegrees);
         return;
     }
     if (amount < 1) PushClip({r.x, r.y, r.width * amount, r.height});
@@ -376,7 +495,11 @@ void Graphics::DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, con
         const float size = side * sprite.emojiScale;
         const float width = size * w / h;
         const Rect glyph{r.Center().x - width / 2, r.Center().y - size / 2, width, size};
-        Blit(renderer, texture, nullptr, ToWindowRect(letterbox, glyph), Color{1, 1, 1, tint.a}, angleDegrees);
+        const SDL_Rect dst = SnapRect(ToWindowRect(letterbox, glyph));
+        SDL_Texture* sized = SizedTexture("emoji:" + sprite.emoji, texture, dst.w, dst.h);
+        const SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                             static_cast<float>(dst.h)};
+        Blit(renderer, sized, nullptr, fdst, Color{1, 1, 1, tint.a}, angleDegrees);
     }
     if (amount < 1) PopClip();
 }

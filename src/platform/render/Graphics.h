@@ -29,6 +29,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FPoint;
+struct SDL_Rect;
+struct SDL_Surface;
 
 namespace Tallgrass::Engine {
 
@@ -85,9 +87,13 @@ private:
     struct CachedTexture;
     SDL_Texture* ImageTexture(const std::string& file, float& w, float& h);
     SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
+    // The picture of `sourceKey` at exactly width x height pixels (cached), or `source`.
+    SDL_Texture* SizedTexture(const std::string& sourceKey, SDL_Texture* source, int width, int height);
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapPx, int outlinePx, int align,
                              float& w, float& h);
     void ApplyClip();
+    void FillWindowRect(const SDL_Rect& windowRect, const Color& c);
+    SDL_Texture* DiscTexture(int radius);
     void FillConvex(const std::vector<SDL_FPoint>& windowPoints, const Color& c, bool feather);
     void TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tint, float amount);
     std::vector<SDL_FPoint> RoundedRectPoints(const Rect& r, float radius, int segments = 0) const;
@@ -98,6 +104,8 @@ private:
     const SpriteLibrary* sprites;
     std::unique_ptr<FontLibrary> fonts;
     std::map<std::string, std::unique_ptr<CachedTexture>> textures;
+    // Full-size pictures kept to make sized copies from.
+    std::map<std::string, SDL_Surface*> sourceSurfaces;
     std::vector<Rect> clips;
     std::uint64_t frame = 0;
 };

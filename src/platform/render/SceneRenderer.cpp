@@ -46,7 +46,7 @@ void DrawScrollbar(Graphics& graphics, const ScrollRect& scroll, const Rect& vie
     graphics.FillRoundedRect({viewport.XMax() - width * 1.8f, y, width, thumb}, width / 2, color);
 }
 
-void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas, float alpha) {
+void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas, float alpha, const RectFrame& parent) {
     if (!object.ActiveInHierarchy()) return;
     if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->Enabled()) return;
     for (const CanvasGroup* g : object.GetComponents<CanvasGroup>())
@@ -54,16 +54,18 @@ void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas,
     if (alpha <= 0.001f) return;
     const auto* rt = object.GetComponent<RectTransform>();
     Rect rect{};
+    RectFrame frame = parent;
     if (rt) {
-        rect = rt->ScreenRect();
-        UIDrawContext context{graphics, alpha, rt->CanvasScale() * canvas.ScreenScale()};
+        frame = rt->Resolve(parent);
+        rect = canvas.CanvasToScreen(frame.CanvasRect());
+        UIDrawContext context{graphics, alpha, frame.scale.y * canvas.ScreenScale()};
         for (const Graphic* g : object.GetComponents<Graphic>())
             if (g->Enabled()) g->Draw(context, rect);
     }
     const ScrollRect* scroll = object.GetComponent<ScrollRect>();
     const bool clips = rt && (scroll || object.GetComponent<PageScrollView>());
     if (clips) graphics.PushClip(rect);
-    for (const auto& child : object.Children()) DrawUI(*child, graphics, canvas, alpha);
+    for (const auto& child : object.Children()) DrawUI(*child, graphics, canvas, alpha, frame);
     if (clips) graphics.PopClip();
     if (scroll && scroll->Enabled()) DrawScrollbar(graphics, *scroll, rect, alpha);
 }
@@ -75,7 +77,7 @@ void RenderScene(const Scene& scene, Graphics& graphics) {
     if (const Camera* camera = scene.MainCamera()) DrawWorld(scene, graphics, *camera);
     for (const Canvas* canvas : CanvasesInDrawOrder(scene)) {
         if (canvas->IsWorldSpace() && !canvas->EffectiveCamera()) continue;
-        DrawUI(canvas->Object(), graphics, *canvas, 1);
+        DrawUI(canvas->Object(), graphics, *canvas, 1, RectTransform::RootFrame(*canvas));
     }
 }
 

@@ -10,6 +10,10 @@
 // Scene::StartRoutine (stops with the scene or StopRoutine). Routines resume after the
 // frame's Updates and before its LateUpdates.
 //
+// Write routines as member or free functions that take what they need as parameters: a
+// capturing lambda's captures live in the lambda object, which is gone once the call
+// that created the routine returns.
+//
 //   Routine Blink(Image& image) {
 //       for (;;) { image.color.a = 0; co_await WaitSeconds(0.5f); image.color.a = 1; co_await NextFrame(); }
 //   }

@@ -12,7 +12,11 @@ namespace Tallgrass::Engine {
 
 void Canvas::Awake() {
     layout = GetScene().LayoutPass.Subscribe([this] {
-        if (IsActiveAndEnabled()) LayoutGroup::RebuildTree(Object());
+        if (!IsActiveAndEnabled()) return;
+        // Inner groups size themselves first; a second pass lets them see the widths the
+        // outer groups then gave them.
+        LayoutGroup::RebuildTree(Object());
+        LayoutGroup::RebuildTree(Object());
     });
 }
 

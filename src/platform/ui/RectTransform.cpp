@@ -76,9 +76,26 @@ Rect RectTransform::ParentRect() const {
     return {0, 0, 1080, 1920};
 }
 
+RectFrame RectTransform::RootFrame(const Canvas& canvas) { return {canvas.OwnRect(), {1, 1}, {}}; }
+
+RectFrame RectTransform::Resolve(const RectFrame& parent) const {
+    if (const Canvas* own = Object().GetComponent<Canvas>()) return RootFrame(*own);
+    RectFrame frame;
+    frame.local = RectIn(parent.local);
+    const Vector3 s3 = Object().GetTransform().localScale;
+    const Vector2 k{s3.x, s3.y};
+    const Vector2 pv = frame.local.Min() + Vector2::Scale(pivot, frame.local.Size());
+    frame.scale = Vector2::Scale(k, parent.scale);
+    frame.offset = Vector2::Scale(pv - Vector2::Scale(pv, k), parent.scale) + parent.offset;
+    return frame;
+}
+
 Rect RectTransform::LocalRect() const {
     if (Canvas* own = Object().GetComponent<Canvas>()) return own->OwnRect();
-    const Rect p = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& p) const {
     const Vector2 aMin = p.Min() + Vector2::Scale(anchorMin, p.Size());
     const Vector2 aMax = p.Min() + Vector2::Scale(anchorMax, p.Size());
     const Vector2 size = (aMax - aMin) + sizeDelta;

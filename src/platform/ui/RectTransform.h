@@ -22,6 +22,18 @@ namespace Tallgrass::Engine {
 
 class Canvas;
 
+// The worked-out layout of one UI object, handed down a walk of the tree so each
+// rectangle is computed once per walk: its rectangle in its parent's layout space and
+// the mapping from its children's layout space to canvas space.
+struct RectFrame {
+    Rect local;
+    Vector2 scale{1, 1};
+    Vector2 offset;
+    Rect CanvasRect() const {
+        return Rect::FromMinMax(Vector2::Scale(local.Min(), scale) + offset, Vector2::Scale(local.Max(), scale) + offset);
+    }
+};
+
 class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -51,8 +63,15 @@ public:
     // The RectTransform of the nearest ancestor that has one (null at a canvas root).
     RectTransform* ParentRectTransform() const;
 
+    // This object's frame given its parent's (a canvas root's frame is RootFrame).
+    RectFrame Resolve(const RectFrame& parent) const;
+    static RectFrame RootFrame(const Canvas& canvas);
+
     // Width and height of LocalRect.
     Vector2 Size() const { return LocalRect().Size(); }
+
+private:
+    Rect RectIn(const Rect& parentRect) const;
 };
 
 }  // namespace Tallgrass::Engine

@@ -22,7 +22,7 @@ struct Walk {
     std::vector<UIRaycastResult>* hits;
 };
 
-void Visit(const SceneObject& object, Walk& walk, bool clippedOut) {
+void Visit(const SceneObject& object, Walk& walk, bool clippedOut, const Canvas& canvas, const RectFrame& parent) {
     if (!object.ActiveInHierarchy()) return;
     if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->Enabled()) return;
     // A group that lets pointers through takes its whole subtree out of the query.
@@ -30,7 +30,11 @@ void Visit(const SceneObject& object, Walk& walk, bool clippedOut) {
         if (g->Enabled() && !g->blocksRaycasts) return;
     const auto* rt = object.GetComponent<RectTransform>();
     Rect rect{};
-    if (rt) rect = rt->ScreenRect();
+    RectFrame frame = parent;
+    if (rt) {
+        frame = rt->Resolve(parent);
+        rect = canvas.CanvasToScreen(frame.CanvasRect());
+    }
     for (Graphic* g : object.GetComponents<Graphic>()) {
         ++walk.depth;
         if (clippedOut || !g->Enabled() || !g->raycastTarget || !rt) continue;
@@ -39,7 +43,7 @@ void Visit(const SceneObject& object, Walk& walk, bool clippedOut) {
     }
     const bool clips = object.GetComponent<ScrollRect>() || object.GetComponent<PageScrollView>();
     const bool childrenClipped = clippedOut || (clips && rt && !rect.Contains(walk.point));
-    for (const auto& child : object.Children()) Visit(*child, walk, childrenClipped);
+    for (const auto& child : object.Children()) Visit(*child, walk, childrenClipped, canvas, frame);
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void UIRaycastAll(const Scene& scene, Vector2 screenPoint, std::vector<UIRaycast
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         Walk walk{screenPoint, static_cast<int>(i), canvases[i]->sortingOrder, 0, &results};
         const std::size_t before = results.size();
-        Visit(canvases[i]->Object(), walk, false);
+        Visit(canvases[i]->Object(), walk, false, *canvases[i], RectTransform::RootFrame(*canvases[i]));
         // Draw order across canvases: later canvases are on top.
         for (std::size_t k = before; k < results.size(); ++k) results[k].depth += static_cast<int>(i) * 1000000;
     }

@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "presentation/gallery/GalleryStyle.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr float HeaderHeight = 150;
 constexpr float WorldBand = 430;
 constexpr float Margin = 20;
+// Three rows of cards fill the screen below the world strip.
+constexpr float RowHeight = 440;
 
 void BuildHeader(SceneObject& canvas, GalleryContext& context) {
     SceneObject& header = CreateUIObject(canvas, "Header");
@@ -69,22 +72,32 @@ void BuildGallery(Application& app) {
     SceneObject& canvas = CreateCanvas(scene, "GalleryCanvas", 0);
     BuildHeader(canvas, context);
 
+    // The cards scroll when there are more than fit below the world strip.
     SceneObject& sections = CreateUIObject(canvas, "Sections");
     Stretch(sections, {Margin, Margin, HeaderHeight + WorldBand, Margin});
+    auto& scroll = sections.AddComponent<ScrollRect>();
+    scroll.scrollbarColor = Style::DarkWood.WithAlpha(0.5f);
+    SceneObject& content = CreateUIObject(sections, "Content");
+    RectTransform& contentRect = RectOf(content);
+    scroll.content = &contentRect;
 
     const std::vector<GallerySection> all = GallerySections();
     const int rows = static_cast<int>((all.size() + 1) / 2);
+    contentRect.anchorMin = {0, 1};
+    contentRect.anchorMax = {1, 1};
+    contentRect.pivot = {0.5f, 1};
+    contentRect.sizeDelta = {0, RowHeight * static_cast<float>(rows)};
     const float gap = 18;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const GallerySection& section = all[i];
         const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2);
-        SceneObject& card = CreateUIObject(sections, section.name);
+        SceneObject& card = CreateUIObject(content, section.name);
         RectTransform& rt = RectOf(card);
-        const float rowHeight = 1.0f / static_cast<float>(rows);
-        rt.anchorMin = {column * 0.5f, 1 - rowHeight * static_cast<float>(row + 1)};
-        rt.anchorMax = {column * 0.5f + 0.5f, 1 - rowHeight * static_cast<float>(row)};
-        rt.sizeDelta = {-gap, -gap};
-        rt.pivot = {0.5f, 0.5f};
+        rt.anchorMin = {column * 0.5f, 1};
+        rt.anchorMax = {column * 0.5f + 0.5f, 1};
+        rt.pivot = {0.5f, 1};
+        rt.sizeDelta = {-gap, RowHeight - gap};
+        rt.anchoredPosition = {0, -RowHeight * static_cast<float>(row) - gap / 2};
         Image& bg = AddPanel(card, Style::Cream, Style::CardRadius);
         bg.borderWidth = 5;
         bg.borderColor = Style::Wood;

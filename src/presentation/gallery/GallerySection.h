@@ -1,8 +1,9 @@
 #pragma once
 
 // One card of the gallery: a name (the card's object name, so scripts find it as
-// "GalleryCanvas/Sections/<name>"), a title, and the function that fills the card's body.
-// Sections live in their own files; Gallery.cpp lists them.
+// "GalleryCanvas/Sections/Content/<name>"), a title, and the function that fills the card's body.
+// Sections live in their own files; Gallery.cpp lists them. A card's body is about
+// 480 x 340 canvas units; cards beyond the sixth are reached by scrolling.
 
 #include <functional>
 #include <string>
