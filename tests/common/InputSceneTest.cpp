@@ -1,15 +1,15 @@
 #include "common/InputSceneTest.h"
 
-#include <SDL.h>
-#include <unistd.h>
-
-#include <string>
-
 #include "platform/physics/Layers.h"
-#include "presentation/camera/CameraInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/camera/CameraInput.h"
+
+#include <string>
+
+#include <SDL.h>
+#include <unistd.h>
 
 namespace Tallgrass::Testing {
 

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <memory>
+#include <algorithm>
 #include <numbers>
 #include <string>
 
