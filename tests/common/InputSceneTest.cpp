@@ -1,14 +1,15 @@
 #include "common/InputSceneTest.h"
 
-#include <SDL.h>
-#include <unistd.h>
-
-#include <string>
-
 #include "platform/physics/Layers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/camera/CameraInput.h"
+
+#include <string>
+
+#include <SDL.h>
+#include <unistd.h>
 
 namespace Tallgrass::Testing {
 
@@ -52,27 +53,16 @@ void InputSceneTest::BuildScene() {
     pen.AddComponent<BoxCollider>(Vector3{}, Vector3{10, 2, 10});
     animal = &pen.AddComponent<TouchRecorder>();
 
-    // Scene values go in while the rig is inactive, so they are in place when the
-    // controller wakes and subscribes.
     rig = &scene.CreateObject("CameraRig");
-    rig->SetActive(false);
     SceneObject& eye = rig->CreateChild("Camera");
     eye.tag = "MainCamera";
     eye.GetTransform().localPosition = {0, 100, 0};
     eye.GetTransform().localRotation = Quaternion::Euler(90, 90, 0);
     camera = &eye.AddComponent<Camera>();
     camera->orthographicSize = 50;
-    auto& drag = rig->AddComponent<ScreenTransformGesture>();
-    auto& pinch = rig->AddComponent<TwoFingerGesture>();
-    controller = &rig->AddComponent<CameraController>();
-    controller->cameraBounds = &boundsBox;
-    controller->screenTransformGesture = &drag;
-    controller->twoFingerGesture = &pinch;
-    controller->currCamera = camera;
-    controller->cameraParent = &rig->GetTransform();
-    rig->SetActive(true);
-
-    touchController = &scene.CreateObject("TouchInput").AddComponent<TouchController>();
+    const Presentation::CameraInput parts = Presentation::AddCameraInput(*app, *camera, rig->GetTransform(), boundsBox);
+    controller = &parts.controller;
+    touchController = &parts.touches;
 
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<RectTransform>().Stretch();

@@ -1,10 +1,12 @@
 #include "platform/input/InputSimulator.h"
 
-#include <SDL.h>
+#include "platform/app/Application.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include <SDL.h>
 
 namespace Tallgrass::Engine {
 namespace {
@@ -17,7 +19,7 @@ constexpr int SecondPinchFinger = 1002;
 
 int Pixel(float value) { return static_cast<int>(std::lround(value)); }
 
-void Push(SDL_Event& event) { SDL_PushEvent(&event); }
+void Push(SDL_Event& event) { Application::PushEvent(event); }
 
 void MouseButton(Uint32 type, Vector2 at) {
     SDL_Event event{};

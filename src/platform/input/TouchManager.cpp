@@ -24,10 +24,6 @@ void TouchManager::RemoveGesture(Gesture& gesture) {
     std::erase(gestures, &gesture);
 }
 
-bool TouchManager::HasGesture(const Gesture& gesture) const {
-    return std::find(gestures.begin(), gestures.end(), &gesture) != gestures.end();
-}
-
 void TouchManager::Attach(Input& input, const EventSystem* eventSystem) {
     Detach();
     ui = eventSystem;

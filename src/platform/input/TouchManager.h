@@ -40,7 +40,6 @@ public:
 
     void AddGesture(Gesture& gesture);
     void RemoveGesture(Gesture& gesture);
-    bool HasGesture(const Gesture& gesture) const;
 
     // Follows the engine's input from now on: its pointer changes, wheel, back key and
     // the end of its input frame. `ui` answers which UI elements lie under a point.

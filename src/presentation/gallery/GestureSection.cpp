@@ -1,26 +1,22 @@
 #include <cmath>
-#include <memory>
+#include <algorithm>
 #include <numbers>
 #include <string>
 
-#include "core/Servarium.h"
-#include "platform/app/Application.h"
-#include "platform/input/ScreenTransformGesture.h"
-#include "platform/input/TouchManager.h"
-#include "platform/input/TwoFingerGesture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/camera/CameraInput.h"
 #include "presentation/gallery/Gallery.h"
 #include "presentation/gallery/GalleryStyle.h"
 #include "presentation/input/IEndTouchHandler.h"
-#include "presentation/input/TouchController.h"
 
 namespace Tallgrass::Presentation::Gallery {
 
@@ -96,10 +92,6 @@ GallerySection GestureSection() {
                 Text& status = CreateText(body, "CameraStatus", "", Style::BodyTextSize, Style::DarkWood);
                 Place(status.Object(), {0.5f, 0}, {470, 50}, {0, 6}, {0.5f, 0});
 
-                if (Servarium::GetServicesCount<TouchManager>() == 0)
-                    scene.CreateObject("TouchManager")
-                        .AddComponent<TouchManager>(context.app.GetInput(), &context.app.GetEventSystem());
-
                 // The area the camera may show: the starting view and room around the pens,
                 // which the strip of world above the cards shows.
                 SceneObject& field = scene.CreateObject("GestureField");
@@ -112,20 +104,8 @@ GallerySection GestureSection() {
                 ground.cornerRadius = 6;
                 ground.sortingOrder = -2;
 
-                // Scene values go in before the controller wakes, as an editor would set them.
-                SceneObject& control = scene.CreateObject("GestureCamera");
-                control.SetActive(false);
-                auto& drag = control.AddComponent<ScreenTransformGesture>();
-                auto& pinch = control.AddComponent<TwoFingerGesture>();
-                auto& controller = control.AddComponent<CameraController>();
-                controller.cameraBounds = &bounds;
-                controller.screenTransformGesture = &drag;
-                controller.twoFingerGesture = &pinch;
-                controller.currCamera = camera;
-                controller.cameraParent = &rig->GetTransform();
-                control.AddComponent<TouchController>().currCamera = camera;
-                control.AddComponent<CameraStatus>(status, controller, *camera);
-                control.SetActive(true);
+                CameraController& controller = AddCameraInput(context.app, *camera, rig->GetTransform(), bounds).controller;
+                scene.CreateObject("GestureStatus").AddComponent<CameraStatus>(status, controller, *camera);
 
                 SceneObject& chick = scene.CreateObject("Chick");
                 chick.GetTransform().localPosition = {28, 0, 8};

@@ -1,8 +1,8 @@
 #include "platform/input/TouchManager.h"
 
-#include <SDL.h>
-
 #include "common/InputSceneTest.h"
+
+#include <SDL.h>
 
 namespace {
 
