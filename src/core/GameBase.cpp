@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "boosters/MainBooster.h"
+#include "boosters/SideBoosterBase.h"
 #include "core/Servarium.h"
 #include "economy/GeneratorBase.h"
+#include "shop/ShopManager.h"
 
 namespace Tallgrass::Models {
 
@@ -56,9 +59,18 @@ void GameBase::Update(float deltaTime) {
 }
 
 void GameBase::EndOfFrameUpdate() {
+    endedThisFrame.clear();
     if (!isMainCurrencyChanged) return;
     MainCurrencyChanged.Raise(mainCurrency);
     isMainCurrencyChanged = false;
+}
+
+void GameBase::RebuildSideBoosterDict() {
+    SideBoosterDict.clear();
+    for (const auto& booster : SideBoosters) {
+        if (!SideBoosterDict.emplace(booster->Type(), booster.get()).second)
+            throw DuplicateSideBoosterError("two running side boosters of type \"" + booster->Type() + "\"");
+    }
 }
 
 void GameBase::OnGeneratorProduced(GeneratorBase& generator) {
@@ -68,12 +80,14 @@ void GameBase::OnGeneratorProduced(GeneratorBase& generator) {
 void GameBase::Initialize(bool isFirstTime) {
     Servarium::Register<GameBase>(this);
     IsFirstSessionEnded = !isFirstTime;
+    SideBoosterDict.clear();
     updatables.clear();
 }
 
 void GameBase::AfterLoad() {
     Initialize(false);
     LoadedLastSavedTime = LastSavedDateTime;
+    RebuildSideBoosterDict();
 }
 
 }  // namespace Tallgrass::Models
