@@ -4,6 +4,8 @@
 
 #include "app/CommandLine.h"
 #include "app/script/ScriptRunner.h"
+#include "app/tools/DataCheck.h"
+#include "app/tools/Simulator.h"
 #include "core/DataError.h"
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 int Dispatch(const Tallgrass::App::Options& options) {
     using namespace Tallgrass::App;
     if (options.command == "script") return RunScriptCommand(options);
+    if (options.command == "sim") return RunSimCommand(options);
+    if (options.command == "check-data") return RunCheckDataCommand(options);
     std::cerr << "tallgrass: \"" << options.command << "\" is not available in this build yet\n";
     return 1;
 }

@@ -7,16 +7,17 @@
 namespace Tallgrass::Helpers {
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
+// Every piece between separators, empty ones included.
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
     std::size_t start = 0;
     while (true) {
-        const std::size_t end = text.find('\n', start);
+        const std::size_t end = text.find(separator, start);
         if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
+            pieces.push_back(text.substr(start));
+            return pieces;
         }
-        lines.push_back(text.substr(start, end - start));
+        pieces.push_back(text.substr(start, end - start));
         start = end + 1;
     }
 }
@@ -24,20 +25,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::string WithoutTrailingCommas(std::string line) {
     while (!line.empty() && (line.back() == ',' || line.back() == '\r')) line.pop_back();
     return line;
-}
-
-std::vector<std::string> SplitValues(const std::string& line) {
-    std::vector<std::string> values;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        if (comma == std::string::npos) {
-            values.push_back(line.substr(start));
-            return values;
-        }
-        values.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -99,8 +86,8 @@ CSVTable CSVReader::Read(std::string_view path) { return Parse(ResourceLoader::R
 CSVTable CSVReader::Parse(const TextResource& resource) {
     CSVTable table;
     table.fileName = resource.fileName;
-    const std::vector<std::string> lines = SplitLines(resource.text);
-    const std::vector<std::string> header = SplitValues(WithoutTrailingCommas(lines[0]));
+    const std::vector<std::string> lines = Split(resource.text, '\n');
+    const std::vector<std::string> header = Split(WithoutTrailingCommas(lines[0]), ',');
     std::vector<std::string> names;
     for (std::size_t j = 0; j < header.size(); ++j) {
         const std::string& name = header[j];
@@ -118,7 +105,7 @@ CSVTable CSVReader::Parse(const TextResource& resource) {
                             last ? "is an empty last line (the table must not end with a line feed)"
                                  : "is an empty line (the table must have none)");
         }
-        const std::vector<std::string> values = SplitValues(line);
+        const std::vector<std::string> values = Split(line, ',');
         if (values.size() < names.size()) {
             const std::string& missing = names[values.size()];
             throw DataError(table.fileName, lineNumber, static_cast<int>(values.size() + 1), "",
