@@ -4,7 +4,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/Log.h"
 #include "core/Servarium.h"
+#include "economy/Generator.h"
+#include "persistence/SaveFileVersionInfo.h"
+#include "persistence/Serializer.h"
+#include "services/localization/L10n.h"
 
 namespace Tallgrass::App {
 
@@ -15,7 +20,8 @@ LocalDateTime StartTime(const Options& options) {
     return *parsed;
 }
 
-GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(opts)), random(opts.seed) {
+GameSession::GameSession(const Options& opts)
+    : options(opts), clock(StartTime(opts)), random(opts.seed), dataDirectory(opts.dataDir) {
     // First, so a missing folder throws before anything is registered. The tables are
     // found from the program's own place, so any working directory will do.
     resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
@@ -25,6 +31,7 @@ GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(o
     analytics.Start();
     Servarium::Register<IClock>(&clock);
     Servarium::Register<IRandom>(&random);
+    Servarium::Register<Services::DataDirectory>(&dataDirectory);
     Servarium::Register<ILogSink>(&stderrSink);
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
@@ -37,7 +44,8 @@ GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(o
 }
 
 GameSession::~GameSession() {
-    game.reset();
+    Stop();
+    Servarium::Unregister<Services::DataDirectory>(&dataDirectory);
     if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
     if (fileSink && Servarium::HasRegistered<ILogSink>(fileSink.get())) Servarium::Unregister<ILogSink>(fileSink.get());
     Servarium::Unregister<ILogSink>(&stderrSink);
@@ -46,9 +54,72 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
-    game = Models::Game::CreateNew();
-    // Nothing to bind or replant headless: a fresh game is loaded at once.
+    using Services::Serializer::Serializer;
+    // Start-up step 1: the scene root registers itself; headless, the session is the
+    // root and the platform's services come first.
+    isFirstPause = true;
+    preferences = std::make_unique<Services::PreferenceStore>(options.dataDir / Services::PreferenceStore::FileName);
+    Servarium::Register<Services::PreferenceStore>(preferences.get());
+
+    // Start-up step 2: the saved game, restored and announced as deserialized.
+    game = Serializer::Deserialize<Models::Game>();
+    // Start-up step 3: without one, a fresh game.
+    if (!game) game = Models::Game::CreateNew();
+    // Start-up step 4: the save-file version.
+    Models::SaveFileVersionInfo::SaveVersion();
+
+    // Start-up step 5 waits a frame for the scene views; there are none headless.
+    // Start-up step 6: bind every generator to its environment and replant the planted.
+    for (auto& environment : game->Environments()) {
+        for (auto& generatorBase : environment->generatorBases) {
+            auto* generator = dynamic_cast<Models::Generator*>(generatorBase.get());
+            if (!generator) continue;
+            generator->Environment = environment.get();
+            if (generator->IsPlanted) game->PlantGenerator(*generator, true);
+        }
+    }
+    // Start-up step 7: save once.
+    Serializer::Serialize(*game);
+    // Start-up step 8: the game is loaded.
     game->OnGameLoaded();
+
+    // The platform's first notification that the app is running, which the pause
+    // handling ignores.
+    Pause(false);
+}
+
+void GameSession::SaveGameAndLanguage() {
+    Services::Serializer::Serializer::Serialize(*game);
+    Services::Localization::L10n::Serialize();
+}
+
+void GameSession::Pause(bool pauseStatus) {
+    if (pauseStatus) {
+        SaveGameAndLanguage();
+        Log::Info("Serializer worked");
+    }
+    if (isFirstPause) {
+        isFirstPause = false;
+        return;
+    }
+    if (pauseStatus && !game->IsFirstSessionEnded) game->IsFirstSessionEnded = true;
+    AppPaused.Raise(pauseStatus);
+}
+
+void GameSession::Quit() { SaveGameAndLanguage(); }
+
+void GameSession::Restart() {
+    Quit();
+    Stop();
+    Start();
+}
+
+void GameSession::Stop() {
+    game.reset();
+    // A new launch reads the language and the preferences from the disk again.
+    Services::Localization::L10n::ResetInstance();
+    if (preferences) Servarium::Unregister<Services::PreferenceStore>(preferences.get());
+    preferences.reset();
 }
 
 void GameSession::Frame(float deltaTime) {

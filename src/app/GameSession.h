@@ -9,6 +9,8 @@
 #include "core/Random.h"
 #include "core/ResourceLoader.h"
 #include "services/analytics/Analytics.h"
+#include "persistence/DataDirectory.h"
+#include "persistence/PreferenceStore.h"
 
 namespace Tallgrass::App {
 
@@ -22,8 +24,19 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Builds the game the way a start of the app does.
+    // Raised on every pause notification after the first: true when the app goes to
+    // the background, false when it returns.
+    static inline StaticEvent<bool> AppPaused;
+
+    // Starts the game the way a launch of the app does: the saved game from the data
+    // directory or a fresh one, replanted, saved once, announced as loaded.
     void Start();
+    // The platform's pause notification: true when the app goes to the background.
+    void Pause(bool pauseStatus);
+    // The app closes: the game and the language choice are saved.
+    void Quit();
+    // Quits and starts again in the same data directory, as a relaunch would.
+    void Restart();
     // One frame of `deltaTime` seconds: the per-frame update, the end-of-frame
     // notification, and the clock moves on.
     void Frame(float deltaTime);
@@ -41,7 +54,14 @@ private:
     std::unique_ptr<FileLogSink> fileSink;
     std::unique_ptr<ResourceLoader> resources;
     Helpers::Analytics::Analytics analytics;
+    Services::DataDirectory dataDirectory;
+    std::unique_ptr<Services::PreferenceStore> preferences;
     std::unique_ptr<Models::Game> game;
+    bool isFirstPause = true;
+
+    // Ends the run's game and the services a new launch builds again.
+    void Stop();
+    void SaveGameAndLanguage();
 };
 
 // The start of the fake clock: --clock, else the machine's local time now.

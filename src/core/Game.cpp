@@ -27,6 +27,13 @@ std::unique_ptr<Game> Game::CreateNew() {
     return game;
 }
 
+std::unique_ptr<Game> Game::CreateForRestore() { return std::unique_ptr<Game>(new Game()); }
+
+void Game::AfterLoad() {
+    GameBase::AfterLoad();
+    Servarium::Register<Game>(this);
+}
+
 void Game::OnIPSChanged(double /*ips*/) {
     if (levelManager) levelManager->UpdateLevelProgressPerUpdate();
 }

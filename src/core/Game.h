@@ -18,6 +18,11 @@ public:
 
     // A fresh game: 30 hearts, 50 gems, level 1, the tables' environments.
     static std::unique_ptr<Game> CreateNew();
+    // The restoring construction: field defaults only; the save reader fills the saved
+    // members and then calls AfterLoad().
+    static std::unique_ptr<Game> CreateForRestore();
+    // The restore path's last step: registration and the loaded save time.
+    void AfterLoad();
 
     std::int32_t GeneratorCount() const { return generatorCount; }
 

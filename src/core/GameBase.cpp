@@ -4,8 +4,10 @@
 
 #include "boosters/MainBooster.h"
 #include "boosters/SideBoosterBase.h"
+#include "core/Clock.h"
 #include "core/Servarium.h"
 #include "economy/GeneratorBase.h"
+#include "persistence/Serializer.h"
 #include "shop/ShopManager.h"
 
 namespace Tallgrass::Models {
@@ -82,6 +84,9 @@ void GameBase::Initialize(bool isFirstTime) {
     IsFirstSessionEnded = !isFirstTime;
     SideBoosterDict.clear();
     updatables.clear();
+    // The saved time is the time of the save, to the second, as the document holds it.
+    serializingConnection = Services::Serializer::Serializer::Serializing.Subscribe(
+        [this] { LastSavedDateTime = Now().TruncatedToSeconds(); });
 }
 
 void GameBase::AfterLoad() {

@@ -114,6 +114,8 @@ protected:
 
     std::vector<IUpdatable*> updatables;
     bool isMainCurrencyChanged = false;
+    // Stamps LastSavedDateTime at every save; dropped with the game.
+    ScopedConnection serializingConnection;
 
 private:
     std::vector<std::shared_ptr<void>> endedThisFrame;

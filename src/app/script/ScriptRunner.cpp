@@ -92,6 +92,8 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out) {
                 return 2;
             }
         }
+        // The end of the script closes the app, which saves like a quit.
+        session.Quit();
     } catch (const std::invalid_argument& error) {
         std::cerr << "tallgrass: " << error.what() << '\n';
         return 2;

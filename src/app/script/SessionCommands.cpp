@@ -1,0 +1,55 @@
+// The app's life cycle in a script: going to the background and back, a relaunch, and
+// the language choice.
+#include <string>
+
+#include "app/script/CommandTable.h"
+#include "app/script/ScriptContext.h"
+#include "app/script/ScriptModules.h"
+#include "services/localization/L10n.h"
+
+namespace Tallgrass::App {
+namespace {
+
+using Services::Localization::L10n;
+
+void Pause(ScriptContext& context, const ScriptArgs& args) {
+    ExpectArgs(args, 0, 0, "pause");
+    context.Session().Pause(true);
+}
+
+void Resume(ScriptContext& context, const ScriptArgs& args) {
+    ExpectArgs(args, 0, 0, "resume");
+    context.Session().Pause(false);
+}
+
+void Restart(ScriptContext& context, const ScriptArgs& args) {
+    ExpectArgs(args, 0, 0, "restart");
+    context.Session().Restart();
+}
+
+void Language(ScriptContext& /*context*/, const ScriptArgs& args) {
+    ExpectArgs(args, 1, 1, "language NAME");
+    L10n& l10n = L10n::t();
+    if (!l10n.HasLanguage(args[0])) {
+        std::string shipped;
+        for (const std::string& name : l10n.Languages()) shipped += (shipped.empty() ? "" : ", ") + name;
+        throw ScriptError("unknown language \"" + args[0] + "\" (shipped: " + shipped + ")");
+    }
+    L10n::SetLanguage(args[0]);
+}
+
+void WriteSessionState(ScriptContext& /*context*/, nlohmann::ordered_json& state) {
+    state["language"] = L10n::t().Language();
+}
+
+}  // namespace
+
+void RegisterSessionCommands(CommandTable& table) {
+    table.Add("pause", Pause);
+    table.Add("resume", Resume);
+    table.Add("restart", Restart);
+    table.Add("language", Language);
+    table.AddStateWriter(WriteSessionState);
+}
+
+}  // namespace Tallgrass::App

@@ -1,0 +1,9 @@
+#include "persistence/DataDirectory.h"
+
+#include "core/Servarium.h"
+
+namespace Tallgrass::Services {
+
+const std::filesystem::path& DataDirectoryPath() { return Servarium::Request<DataDirectory>()->Path(); }
+
+}  // namespace Tallgrass::Services

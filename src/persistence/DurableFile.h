@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tallgrass::Persistence {
+
+// File operations that survive a crash or a power cut at any moment: a file is either
+// the old one or the new one, never a mix. Each returns false and fills `error` with
+// a readable reason when the disk refuses.
+
+// Writes `text` to `path` (created or truncated) and flushes it to the disk.
+bool WriteFileDurably(const std::filesystem::path& path, std::string_view text, std::string& error);
+
+// Renames `from` over `to` and flushes the folder so the rename itself is on disk.
+bool RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+// Writes a temporary file beside `path`, flushes it, then renames it over `path`.
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+
+// The whole file as bytes; nothing when it cannot be opened.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// "name.ext.tmp" beside the file: where its next version is written first.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+// Moves `path` aside as "<stem>.<label>-<local time>.<ext>" (a numbered variant when
+// that name is taken) and keeps only the newest `keep` files of that label. Returns the
+// new path, or nothing when the move failed (the reason is in `error`).
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::string& label,
+                                               std::size_t keep, std::string& error);
+
+// Copies `path` aside the same way, leaving the original in place.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path, const std::string& label,
+                                               std::size_t keep, std::string& error);
+
+}  // namespace Tallgrass::Persistence

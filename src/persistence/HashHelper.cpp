@@ -1,0 +1,24 @@
+#include "persistence/HashHelper.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+namespace Tallgrass::Helpers {
+
+std::string HashHelper::ComputeSHA1Hash(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha1(), nullptr) != 1)
+        throw std::runtime_error("HashHelper: SHA-1 is not available");
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        hex.push_back(Hex[digest[i] >> 4]);
+        hex.push_back(Hex[digest[i] & 0x0f]);
+    }
+    return hex;
+}
+
+}  // namespace Tallgrass::Helpers

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "core/IService.h"
+
+namespace Tallgrass::Services {
+
+// The player's small settings and the save file's digest: integer, float and text
+// values by key, kept in one JSON file ("preferences.json" in the data directory).
+// Changes stay in memory until Save(), which replaces the file atomically, so a crash
+// leaves either the previous file or the new one. A file that cannot be read is kept
+// aside as a copy and the store starts empty: losing settings must never stop the game.
+//
+// Registered as PreferenceStore; the serializer, the localization, the camera and the
+// settings find it there.
+class PreferenceStore final : public IService {
+public:
+    static constexpr const char* FileName = "preferences.json";
+
+    // Loads `file` if it exists.
+    explicit PreferenceStore(std::filesystem::path file);
+
+    // A value of another kind under the key counts as missing and gives the default.
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, std::int32_t value) { values[key] = value; }
+    void SetFloat(const std::string& key, float value) { values[key] = value; }
+    void SetString(const std::string& key, const std::string& value) { values[key] = value; }
+    bool HasKey(const std::string& key) const { return values.count(key) != 0; }
+    void DeleteKey(const std::string& key) { values.erase(key); }
+
+    // Writes every value to the file; false (and logged) when the disk refuses.
+    bool Save();
+
+    const std::filesystem::path& FilePath() const { return file; }
+
+private:
+    void Load();
+
+    using Value = std::variant<std::int32_t, float, std::string>;
+    std::filesystem::path file;
+    std::map<std::string, Value> values;
+};
+
+// The registered store.
+PreferenceStore& Preferences();
+
+}  // namespace Tallgrass::Services
