@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/script/BonusOffers.h"
+#include "app/script/MaxUpgradeCostReports.h"
 #include "core/Clock.h"
 #include "core/Game.h"
 #include "core/LogSinks.h"
@@ -44,6 +46,8 @@ public:
     Models::Game& Game() { return *game; }
     FakeClock& Clock() { return clock; }
     ResourceLoader& Resources() { return *resources; }
+    // The bonus panel's stand-in.
+    BonusOffers& Offers() { return *bonusOffers; }
     const Options& GetOptions() const { return options; }
 
 private:
@@ -58,6 +62,9 @@ private:
     std::unique_ptr<Services::PreferenceStore> preferences;
     std::unique_ptr<Models::Game> game;
     bool isFirstPause = true;
+    // The scene's stand-ins: they listen from before the first start.
+    std::unique_ptr<BonusOffers> bonusOffers;
+    std::unique_ptr<MaxUpgradeCostReports> maxUpgradeCostReports;
 
     // Ends the run's game and the services a new launch builds again.
     void Stop();

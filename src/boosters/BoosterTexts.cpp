@@ -3,10 +3,11 @@
 #include <charconv>
 
 #include "core/Extensions.h"
+#include "services/localization/L10n.h"
 
 namespace Tallgrass::Models::Boosters::Texts {
 
-std::string Localized(const std::string& key) { return key; }
+std::string Localized(const std::string& key) { return Services::Localization::L10n::t()[key]; }
 
 std::string Format(std::string_view format, std::initializer_list<std::string> args) {
     std::string text(format);

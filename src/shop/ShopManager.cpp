@@ -5,6 +5,7 @@
 #include "core/GameBase.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
+#include "persistence/Serializer.h"
 #include "shop/NonStoreProductDeserializer.h"
 
 namespace Tallgrass::Models::Shop {
@@ -12,7 +13,7 @@ namespace Tallgrass::Models::Shop {
 ShopManager::ShopManager() { Init(); }
 
 ShopManager::ShopManager(bool /*restoring*/) {
-    // deserializedConnection = Serializer::Deserialized.Subscribe([this] { OnDeserialized(); });
+    deserializedConnection = Services::Serializer::Serializer::Deserialized.Subscribe([this] { OnDeserialized(); });
 }
 
 ShopManager::~ShopManager() {

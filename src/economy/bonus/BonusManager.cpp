@@ -9,18 +9,22 @@
 namespace Tallgrass::Models::Bonus {
 namespace {
 
-std::array<std::unique_ptr<Bonus>, 2>& Bonuses() {
-    static std::array<std::unique_ptr<Bonus>, 2>& bonuses = [] () -> std::array<std::unique_ptr<Bonus>, 2>& {
-        static std::array<std::unique_ptr<Bonus>, 2> slots;
-        StaticState::RegisterReset([] {
-            for (auto& slot : slots) slot.reset();
-        });
+using Slots = std::array<std::unique_ptr<Bonus>, 2>;
+
+Slots& Bonuses() {
+    static Slots& bonuses = []() -> Slots& {
+        static Slots slots;
+        StaticState::RegisterReset(BonusManager::ResetForNewRun);
         return slots;
     }();
     return bonuses;
 }
 
 }  // namespace
+
+void BonusManager::ResetForNewRun() {
+    for (auto& slot : Bonuses()) slot.reset();
+}
 
 Bonus* BonusManager::Get(BonusType bonusType) {
     const auto index = static_cast<std::size_t>(bonusType);
