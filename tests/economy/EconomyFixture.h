@@ -59,7 +59,9 @@ protected:
         game->EndOfFrameUpdate();
     }
 
-    TestResources resources{{{"GeneratorData.csv", FixtureGeneratorData}, {"EnvironmentData.csv", FixtureEnvironmentData}}};
+    TestResources resources{{{"GeneratorData.csv", FixtureGeneratorData}, {"EnvironmentData.csv", FixtureEnvironmentData},
+                             // A fresh game builds its shop from the catalog.
+                             {"NonStoreProductCatalog.json", "[]"}}};
     std::unique_ptr<Models::Game> game;
 };
 
