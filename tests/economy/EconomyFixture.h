@@ -59,9 +59,7 @@ protected:
         game->EndOfFrameUpdate();
     }
 
-    TestResources resources{{{"GeneratorData.csv", FixtureGeneratorData}, {"EnvironmentData.csv", FixtureEnvironmentData},
-                             // A fresh game builds its shop from the catalog.
-                             {"NonStoreProductCatalog.json", "[]"}}};
+    TestResources resources{{{"GeneratorData.csv", FixtureGeneratorData}, {"EnvironmentData.csv", FixtureEnvironmentData}}};
     std::unique_ptr<Models::Game> game;
 };
 
