@@ -68,6 +68,7 @@ void GameSession::Start() {
     Models::Bonus::BonusManager::ResetForNewRun();
     bonusOffers = std::make_unique<BonusOffers>();
     maxUpgradeCostReports = std::make_unique<MaxUpgradeCostReports>();
+    boosterTimeAway = std::make_unique<BoosterTimeAway>();
     // The catalog first: a broken one stops start-up before the save is touched,
     // instead of failing the save's reading and sending the save aside.
     Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);

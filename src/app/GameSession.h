@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/script/BonusOffers.h"
+#include "app/script/BoosterTimeAway.h"
 #include "app/script/MaxUpgradeCostReports.h"
 #include "core/Clock.h"
 #include "core/Game.h"
@@ -65,6 +66,7 @@ private:
     // The scene's stand-ins: they listen from before the first start.
     std::unique_ptr<BonusOffers> bonusOffers;
     std::unique_ptr<MaxUpgradeCostReports> maxUpgradeCostReports;
+    std::unique_ptr<BoosterTimeAway> boosterTimeAway;
 
     // Ends the run's game and the services a new launch builds again.
     void Stop();

@@ -82,3 +82,17 @@ TEST_F(BoosterCommandsTest, RefusedRequestsChangeNothingAndBadOnesStopTheScript)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoosterCommandsTest, TimeAwayRunsTheBoostersTimersOn) {
+    const auto lines = Run(
+        "model plant 0 0\nmodel booster use Petting\nmodel side use Van\nseconds 6\naway 30\nstate\n");
+    ASSERT_EQ(status, 0);
+    // The absence counts from the save at the pause, which keeps whole seconds: up
+    // to a second more than the 30.
+    EXPECT_NEAR(Booster(lines[0], "Petting")["currentCoolDown"].get<double>(), 140 - 6 - 30.5, 0.55);
+    EXPECT_NEAR(lines[0]["sideBoosters"][0]["remaining"].get<double>(), 60 - 6 - 30.5, 0.55);
+}
+
+}  // namespace
