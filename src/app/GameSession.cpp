@@ -23,8 +23,8 @@ LocalDateTime StartTime(const Options& options) {
     return *parsed;
 }
 
-GameSession::GameSession(const Options& opts)
-    : options(opts), clock(StartTime(opts)), random(opts.seed), dataDirectory(opts.dataDir) {
+GameSession::GameSession(const Options& opts, SaveUse use)
+    : options(opts), clock(StartTime(opts)), random(opts.seed), dataDirectory(opts.dataDir), saveUse(use) {
     // First, so a missing folder throws before anything is registered. The tables are
     // found from the program's own place, so any working directory will do.
     resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
@@ -73,11 +73,11 @@ void GameSession::Start() {
     // instead of failing the save's reading and sending the save aside.
     Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
     // Start-up step 2: the saved game, restored and announced as deserialized.
-    game = Serializer::Deserialize<Models::Game>();
+    if (saveUse != SaveUse::None) game = Serializer::Deserialize<Models::Game>();
     // Start-up step 3: without one, a fresh game.
     if (!game) game = Models::Game::CreateNew();
     // Start-up step 4: the save-file version.
-    Models::SaveFileVersionInfo::SaveVersion();
+    if (saveUse == SaveUse::LoadAndSave) Models::SaveFileVersionInfo::SaveVersion();
 
     // Start-up step 5 waits a frame for the scene views; there are none headless.
     // Start-up step 6: bind every generator to its environment and replant the planted.
@@ -90,7 +90,7 @@ void GameSession::Start() {
         }
     }
     // Start-up step 7: save once.
-    Serializer::Serialize(*game);
+    if (saveUse == SaveUse::LoadAndSave) Serializer::Serialize(*game);
     // Start-up step 8: the game is loaded.
     game->OnGameLoaded();
     // Headless there is no opening animation: the game is ready once it is loaded.
@@ -102,6 +102,7 @@ void GameSession::Start() {
 }
 
 void GameSession::SaveGameAndLanguage() {
+    if (saveUse != SaveUse::LoadAndSave) return;
     Services::Serializer::Serializer::Serialize(*game);
     Services::Localization::L10n::Serialize();
 }

@@ -22,7 +22,11 @@ namespace Tallgrass::App {
 // them. Frames advance the model and the clock together.
 class GameSession {
 public:
-    explicit GameSession(const Options& options);
+    // Whether the run reads and writes the save in the data directory. Tools that only
+    // study the game (the simulator) must never overwrite the player's save.
+    enum class SaveUse { LoadAndSave, LoadOnly, None };
+
+    explicit GameSession(const Options& options, SaveUse saveUse = SaveUse::LoadAndSave);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<BonusOffers> bonusOffers;
     std::unique_ptr<MaxUpgradeCostReports> maxUpgradeCostReports;
     std::unique_ptr<BoosterTimeAway> boosterTimeAway;
+    SaveUse saveUse;
 
     // Ends the run's game and the services a new launch builds again.
     void Stop();

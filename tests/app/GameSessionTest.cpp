@@ -158,6 +158,28 @@ TEST_F(GameSessionTest, TheFirstPauseNotificationIsIgnoredAndTheNextOnesAreAnnou
     EXPECT_EQ(announced, (std::vector<bool>{true, false}));
 }
 
+TEST_F(GameSessionTest, AStudyOfTheSaveNeverWritesIt) {
+    Launch().Game().PlantGenerator(GeneratorAt(session->Game(), 0, 0), false);
+    session->Quit();
+    session.reset();
+    const fs::path file = options.dataDir / "GameData" / "gameData.json";
+    const auto written = fs::last_write_time(file);
+    const auto size = fs::file_size(options.dataDir / "preferences.json");
+
+    session = std::make_unique<GameSession>(options, GameSession::SaveUse::LoadOnly);
+    session->Start();
+    EXPECT_TRUE(GeneratorAt(session->Game(), 0, 0).IsPlanted);
+    session->Pause(true);
+    session->Quit();
+    session.reset();
+    EXPECT_EQ(fs::last_write_time(file), written);
+    EXPECT_EQ(fs::file_size(options.dataDir / "preferences.json"), size);
+
+    session = std::make_unique<GameSession>(options, GameSession::SaveUse::None);
+    session->Start();
+    EXPECT_FALSE(GeneratorAt(session->Game(), 0, 0).IsPlanted);
+}
+
 TEST_F(GameSessionTest, TheStartUpSaveComesBeforeGameLoaded) {
     bool savedBeforeLoaded = false;
     Game::GameLoaded.Subscribe(

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <regex>
 
 #include "common/DataDirectoryTest.h"
 #include "core/Game.h"
@@ -117,8 +118,16 @@ TEST_F(SerializerTest, TheDocumentIsOneLineOfTaggedJsonWithoutBomOrFinalBreak) {
         }
     }
     EXPECT_GT(generators, 1u);
-    // Floats in their shortest form: the table's 1.12 is not 1.1200000047683716.
-    EXPECT_NE(text.find("\"costMultiplier\":1.12,"), std::string::npos);
+    // Floats in their shortest form (1.12, not 1.1200000047683716): nine digits at most.
+    const std::regex costMultiplier("\"costMultiplier\":([0-9.]+)");
+    std::size_t checked = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), costMultiplier); it != std::sregex_iterator(); ++it) {
+        std::string digits = (*it)[1].str();
+        std::erase(digits, '.');
+        EXPECT_LE(digits.find_last_not_of('0') + 1 - digits.find_first_not_of('0'), 9u) << (*it)[1].str();
+        ++checked;
+    }
+    EXPECT_EQ(checked, generators);
 }
 
 TEST_F(SerializerTest, TheSaveTimeIsTheTimeOfTheSaveToTheSecond) {

@@ -5,6 +5,7 @@
 #include "app/script/CommandTable.h"
 #include "app/script/ScriptContext.h"
 #include "app/script/ScriptModules.h"
+#include "core/ResourceLoader.h"
 #include "services/localization/L10n.h"
 
 namespace Tallgrass::App {
@@ -39,7 +40,13 @@ void Language(ScriptContext& /*context*/, const ScriptArgs& args) {
 }
 
 void WriteSessionState(ScriptContext& /*context*/, nlohmann::ordered_json& state) {
-    state["language"] = L10n::t().Language();
+    try {
+        state["language"] = L10n::t().Language();
+    } catch (const ResourceError&) {
+        // A resource folder with tables only (a test's): no language to report. The
+        // shipped folder's languages are checked by check-data.
+        state["language"] = nullptr;
+    }
 }
 
 }  // namespace

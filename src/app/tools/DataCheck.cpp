@@ -9,6 +9,7 @@
 #include "economy/GeneratorBuilder.h"
 #include "shop/NonStoreProductDeserializer.h"
 #include "shop/ShopManager.h"
+#include "services/localization/LanguageFile.h"
 
 namespace Tallgrass::App {
 
@@ -19,6 +20,7 @@ void CheckData(const Options& options) {
         Models::GeneratorBuilder::EnsureLoaded();
         Models::EnvironmentBuilder::ReadEnvironmentRecords();
         Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
+        Services::Localization::CheckLanguageFiles(loader);
     } catch (...) {
         Servarium::Unregister<ResourceLoader>(&loader);
         throw;

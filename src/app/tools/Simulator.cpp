@@ -213,8 +213,9 @@ std::variant<SimSettings, std::string> ParseSimSettings(const Options& options) 
 }
 
 SimReport RunSimulation(const Options& options, const SimSettings& settings, std::ostream* csv) {
-    GameSession session(options);
-    // Starting from the save in --data-dir joins here, once saves can be read.
+    // The simulator studies a game and never writes the player's save.
+    GameSession session(options,
+                        settings.fromSave ? GameSession::SaveUse::LoadOnly : GameSession::SaveUse::None);
     session.Start();
     Game& game = session.Game();
 
@@ -262,10 +263,6 @@ int RunSimCommand(const Options& options) {
         return 2;
     }
     const SimSettings& settings = std::get<SimSettings>(parsed);
-    if (settings.fromSave) {
-        std::cerr << "tallgrass sim: --from-save needs the save file, which this build cannot read yet\n";
-        return 2;
-    }
     std::ofstream csvFile;
     if (settings.csvPath) {
         csvFile.open(*settings.csvPath);

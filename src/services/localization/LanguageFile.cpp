@@ -54,4 +54,22 @@ std::map<std::string, std::string> ParseLanguageFile(const TextResource& resourc
     return texts;
 }
 
+void CheckLanguageFiles(const ResourceLoader& loader) {
+    const auto names = loader.ListTexts("L10n");
+    if (names.empty()) throw DataError("L10n", "no language files are shipped");
+    const TextResource reference = loader.LoadText(names.front());
+    const auto expected = ParseLanguageFile(reference);
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const TextResource resource = loader.LoadText(names[i]);
+        const auto texts = ParseLanguageFile(resource);
+        for (const auto& [key, text] : expected)
+            if (!texts.count(key))
+                throw DataError(resource.fileName, "lacks the key \"" + key + "\" of " + reference.fileName);
+        for (const auto& [key, text] : texts)
+            if (!expected.count(key))
+                throw DataError(resource.fileName, "has the key \"" + key + "\", which " + reference.fileName +
+                                                       " does not have");
+    }
+}
+
 }  // namespace Tallgrass::Services::Localization

@@ -12,4 +12,8 @@ namespace Tallgrass::Services::Localization {
 // column, so start-up and `tallgrass check-data` stop on it.
 std::map<std::string, std::string> ParseLanguageFile(const TextResource& resource);
 
+// Every shipped language parses and has exactly the keys of the default (first) one;
+// a DataError names the first file that does not.
+void CheckLanguageFiles(const ResourceLoader& loader);
+
 }  // namespace Tallgrass::Services::Localization

@@ -149,6 +149,27 @@ TEST_F(L10nTest, AMalformedLanguageFileNamesItsPlace) {
                  DataError);
 }
 
+TEST_F(L10nTest, TheDataCheckNamesALanguageWhoseKeysDiffer) {
+    EXPECT_NO_THROW(Tallgrass::Services::Localization::CheckLanguageFiles(*resources));
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {R"({"level": "Taso"})", "Gamma.json: lacks the key \"sec\" of L10n/Alpha.json"},
+        {R"({"level": "Taso", "sec": "s", "hours": "t"})", "has the key \"hours\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFile(resourceRoot / "L10n" / "Gamma.json", c.text);
+        try {
+            Tallgrass::Services::Localization::CheckLanguageFiles(*resources);
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST_F(L10nTest, TheLoaderRefusesLanguageNamesThatLeaveTheResources) {
     EXPECT_THROW(ResourceLoader::Registered().LoadText("L10n/../../x"), Tallgrass::ResourceError);
 }
