@@ -96,3 +96,18 @@ TEST_F(BoosterCommandsTest, TimeAwayRunsTheBoostersTimersOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoosterCommandsTest, ALevelUpOffersItsBonus) {
+    std::string script = "model hearts 1000000\nmodel plant 0 0\nmodel plant 0 1\n";
+    for (int i = 0; i < 3; ++i) script += "model upgrade 0 0 10\nmodel upgrade 0 1 10\n";
+    const auto lines = Run(script + "seconds 30\nmodel levelup\nstate\nbonus collect3\nstate\n");
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["level"], 2);
+    EXPECT_EQ(lines[0]["offeredBonus"], (json{{"type", "LevelUp"}, {"amount", 500.0}}));
+    EXPECT_DOUBLE_EQ(lines[1]["hearts"].get<double>() - lines[0]["hearts"].get<double>(), 1500.0);
+}
+
+}  // namespace
