@@ -11,7 +11,9 @@
 #include "boosters/SideBoosterManager.h"
 #include "boosters/TimedSideBoost.h"
 #include "boosters/VaccineBoost.h"
+#include "common/EndOfRangeRandom.h"
 #include "common/GameTest.h"
+#include "economy/Generator.h"
 
 namespace Tallgrass::Models::Boosters {
 namespace {
@@ -83,6 +85,27 @@ TEST_F(MainBoosterTest, PettingSpeedsProductionAndLevelTimeUntilItsUseEnds) {
     EXPECT_EQ(events, (std::vector<std::pair<MainBoosterType, BoosterState>>{
                           {MainBoosterType::Petting, BoosterState::Using},
                           {MainBoosterType::Petting, BoosterState::CoolDown}}));
+}
+
+TEST_F(MainBoosterTest, PettingEndingRestartsProductionAtARandomPoint) {
+    auto& dog = dynamic_cast<Generator&>(*game->Environments()[0]->Generators()[0]);
+    game->PlantGenerator(dog, false);
+    game->OnGameLoaded();
+    Testing::EndOfRangeRandom top(true);
+    Servarium::Unregister<IRandom>(&random);
+    Servarium::Register<IRandom>(&top);
+    ASSERT_FLOAT_EQ(dog.RequiredTimeForProduction(), 1.0f);
+    int produced = 0;
+    ScopedConnection counted = dog.Produced.Subscribe([&](GeneratorBase&) { ++produced; });
+    MainBooster& petting = Booster(MainBoosterType::Petting);
+    petting.Use();
+    while (petting.State() == BoosterState::Using) {
+        produced = 0;
+        Frame(0.05f);
+    }
+    // At full speed the timer never passes 0.1 s; restarted at the top of its range,
+    // the animal produces in the very frame the use ends.
+    EXPECT_EQ(produced, 1);
 }
 
 TEST_F(MainBoosterTest, TheCycleRunsFromTheMomentOfUse) {

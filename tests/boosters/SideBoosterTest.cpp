@@ -10,6 +10,7 @@
 #include "boosters/InstantSideBoost.h"
 #include "boosters/MultiplierBoost.h"
 #include "boosters/SideBoosterFactory.h"
+#include "common/EndOfRangeRandom.h"
 #include "common/GameTest.h"
 #include "economy/Generator.h"
 
@@ -33,14 +34,6 @@ protected:
     }
     std::vector<std::pair<std::string, BoosterState>> events;
     ScopedConnection recorder;
-};
-
-// Fixed ends of the random range, to see both ends of a reward.
-struct EndOfRange final : IRandom {
-    bool high;
-    explicit EndOfRange(bool h) : high(h) {}
-    float Range(float min, float max) override { return high ? max : min; }
-    int Range(int min, int) override { return min; }
 };
 
 TEST_F(SideBoosterTest, TheVanUsedTwiceWithinItsMinuteAppliesItsFactorOnceAndAddsTime) {
@@ -102,7 +95,7 @@ TEST_F(SideBoosterTest, TheShipPaysBetweenTheDearestUpgradeAndHalfAsMuchAgain) {
     ASSERT_GT(m, 0);
     for (bool high : {false, true}) {
         SCOPED_TRACE(high ? "top of the range" : "bottom of the range");
-        EndOfRange fixed(high);
+        Testing::EndOfRangeRandom fixed(high);
         Servarium::Unregister<IRandom>(&random);
         Servarium::Register<IRandom>(&fixed);
         auto ship = std::dynamic_pointer_cast<InstantSideBoost>(SideBoosterManager::GetSideBoosterOfType("Ship"));
