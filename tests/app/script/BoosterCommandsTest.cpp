@@ -77,6 +77,8 @@ TEST_F(BoosterCommandsTest, RefusedRequestsChangeNothingAndBadOnesStopTheScript)
     ASSERT_EQ(status, 0);
     EXPECT_EQ(Booster(lines[0], "Vaccine")["state"], "Ready");
     EXPECT_EQ(Booster(lines[0], "Food")["level"], 1);
+    EXPECT_NE(errors.find("script:1: Vaccine is passive and cannot be used"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("script:3: no bonus is on offer"), std::string::npos) << errors;
     Run("model booster use Milk\n");
     EXPECT_EQ(status, 2);
 }

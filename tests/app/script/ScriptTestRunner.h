@@ -37,7 +37,9 @@ protected:
     std::vector<nlohmann::json> Run(const std::string& script) {
         std::istringstream in(script);
         std::ostringstream out;
+        testing::internal::CaptureStderr();
         status = App::RunScript(options, in, out);
+        errors = testing::internal::GetCapturedStderr();
         std::vector<nlohmann::json> lines;
         std::istringstream printed(out.str());
         for (std::string line; std::getline(printed, line);) lines.push_back(nlohmann::json::parse(line));
@@ -46,6 +48,7 @@ protected:
 
     App::Options options;
     int status = -1;
+    std::string errors;  // standard error: refusals and log lines
 };
 
 }  // namespace Tallgrass::Testing

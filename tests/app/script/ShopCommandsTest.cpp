@@ -31,6 +31,7 @@ TEST_F(ShopCommandsTest, AMultiplierProductIsPaidInGemsAndItsBoosterOutlivesARel
     EXPECT_EQ(after["gems"], 5);
     EXPECT_EQ(after["multiplier"], before["multiplier"]);
     EXPECT_EQ(after["sideBoosters"], before["sideBoosters"]);
+    EXPECT_NE(errors.find("script:8: Multiplier-4x-2h costs more gems than there are"), std::string::npos) << errors;
 }
 
 TEST_F(ShopCommandsTest, TheStateListsTheCatalogWithPricesAndTheOffersCountdown) {
