@@ -10,6 +10,9 @@
 #include "persistence/SaveFileVersionInfo.h"
 #include "persistence/Serializer.h"
 #include "services/localization/L10n.h"
+#include "economy/bonus/BonusManager.h"
+#include "shop/NonStoreProductDeserializer.h"
+#include "shop/ShopManager.h"
 
 namespace Tallgrass::App {
 
@@ -61,6 +64,14 @@ void GameSession::Start() {
     preferences = std::make_unique<Services::PreferenceStore>(options.dataDir / Services::PreferenceStore::FileName);
     Servarium::Register<Services::PreferenceStore>(preferences.get());
 
+    // A launch builds the scene anew: its panel and views, and the run's bonuses.
+    Models::Bonus::BonusManager::ResetForNewRun();
+    bonusOffers = std::make_unique<BonusOffers>();
+    maxUpgradeCostReports = std::make_unique<MaxUpgradeCostReports>();
+    boosterTimeAway = std::make_unique<BoosterTimeAway>();
+    // The catalog first: a broken one stops start-up before the save is touched,
+    // instead of failing the save's reading and sending the save aside.
+    Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
     // Start-up step 2: the saved game, restored and announced as deserialized.
     if (saveUse != SaveUse::None) game = Serializer::Deserialize<Models::Game>();
     // Start-up step 3: without one, a fresh game.
@@ -82,6 +93,8 @@ void GameSession::Start() {
     if (saveUse == SaveUse::LoadAndSave) Serializer::Serialize(*game);
     // Start-up step 8: the game is loaded.
     game->OnGameLoaded();
+    // Headless there is no opening animation: the game is ready once it is loaded.
+    game->OnGameReady();
 
     // The platform's first notification that the app is running, which the pause
     // handling ignores.

@@ -8,6 +8,8 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterCoreCommands(table);
     RegisterEconomyCommands(table);
     RegisterSessionCommands(table);
+    RegisterBoosterCommands(table);
+    RegisterShopCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -8,5 +8,7 @@ class CommandTable;
 void RegisterCoreCommands(CommandTable& table);
 void RegisterEconomyCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
+void RegisterBoosterCommands(CommandTable& table);
+void RegisterShopCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

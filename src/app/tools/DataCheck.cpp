@@ -7,6 +7,8 @@
 #include "core/Servarium.h"
 #include "economy/EnvironmentBuilder.h"
 #include "economy/GeneratorBuilder.h"
+#include "shop/NonStoreProductDeserializer.h"
+#include "shop/ShopManager.h"
 #include "services/localization/LanguageFile.h"
 
 namespace Tallgrass::App {
@@ -17,6 +19,7 @@ void CheckData(const Options& options) {
     try {
         Models::GeneratorBuilder::EnsureLoaded();
         Models::EnvironmentBuilder::ReadEnvironmentRecords();
+        Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
         Services::Localization::CheckLanguageFiles(loader);
     } catch (...) {
         Servarium::Unregister<ResourceLoader>(&loader);
