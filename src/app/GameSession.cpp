@@ -14,6 +14,9 @@
 #include "platform/net/SystemNetworkReachability.h"
 #include "presentation/SceneCatalog.h"
 #include "services/localization/L10n.h"
+#include "economy/bonus/BonusManager.h"
+#include "shop/NonStoreProductDeserializer.h"
+#include "shop/ShopManager.h"
 
 namespace Tallgrass::App {
 
@@ -68,6 +71,14 @@ void GameSession::Start() {
     analytics = Helpers::Analytics::StartAnalytics(options.dataDir, saveUse != SaveUse::None);
     analytics.analytics->FollowAppPause(AppPaused);
 
+    // A launch builds the scene anew: its panel and views, and the run's bonuses.
+    Models::Bonus::BonusManager::ResetForNewRun();
+    bonusOffers = std::make_unique<BonusOffers>();
+    maxUpgradeCostReports = std::make_unique<MaxUpgradeCostReports>();
+    boosterTimeAway = std::make_unique<BoosterTimeAway>();
+    // The catalog first: a broken one stops start-up before the save is touched,
+    // instead of failing the save's reading and sending the save aside.
+    Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
     // Start-up step 2: the saved game, restored and announced as deserialized.
     if (saveUse != SaveUse::None) game = Serializer::Deserialize<Models::Game>();
     // Start-up step 3: without one, a fresh game.
@@ -89,6 +100,8 @@ void GameSession::Start() {
     if (saveUse == SaveUse::LoadAndSave) Serializer::Serialize(*game);
     // Start-up step 8: the game is loaded.
     game->OnGameLoaded();
+    // Headless there is no opening animation: the game is ready once it is loaded.
+    game->OnGameReady();
 
     // The platform's first notification that the app is running, which the pause
     // handling ignores.

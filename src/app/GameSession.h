@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/script/BonusOffers.h"
+#include "app/script/BoosterTimeAway.h"
+#include "app/script/MaxUpgradeCostReports.h"
 #include "core/Clock.h"
 #include "core/Game.h"
 #include "core/LogSinks.h"
@@ -60,6 +63,8 @@ public:
     Models::Game& Game() { return *game; }
     FakeClock& Clock() { return clock; }
     ResourceLoader& Resources() { return *resources; }
+    // The bonus panel's stand-in.
+    BonusOffers& Offers() { return *bonusOffers; }
     const Options& GetOptions() const { return options; }
 
 private:
@@ -77,6 +82,10 @@ private:
     // What the ads see of the network; --offline says there is none.
     std::unique_ptr<Engine::SystemNetworkReachability> reachability;
     bool isFirstPause = true;
+    // The scene's stand-ins: they listen from before the first start.
+    std::unique_ptr<BonusOffers> bonusOffers;
+    std::unique_ptr<MaxUpgradeCostReports> maxUpgradeCostReports;
+    std::unique_ptr<BoosterTimeAway> boosterTimeAway;
     SaveUse saveUse;
 
     // Ends the run's game and the services a new launch builds again.

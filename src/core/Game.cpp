@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "boosters/MainBooster.h"
+#include "boosters/MainBoosterManager.h"
 #include "core/Servarium.h"
 #include "economy/EnvironmentBuilder.h"
 #include "economy/Generator.h"
+#include "shop/ShopManager.h"
 
 namespace Tallgrass::Models {
 
@@ -15,6 +18,9 @@ Game::~Game() {
 std::unique_ptr<Game> Game::CreateNew() {
     std::unique_ptr<Game> game(new Game());
     game->Initialize(true);
+    game->MainBoosters = Boosters::MainBoosterManager::CreateMainBoosters();
+    game->shop = std::make_unique<Shop::ShopManager>();
+    game->SideBoosters.clear();
     Servarium::Register<Game>(game.get());
     game->CreateEnvironments();
     game->levelManager = std::make_unique<Models::LevelManager>();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "boosters/MainBooster.h"
+#include "boosters/SideBoosterBase.h"
 #include "core/Clock.h"
 #include "core/Servarium.h"
 #include "economy/GeneratorBase.h"
 #include "persistence/Serializer.h"
+#include "shop/ShopManager.h"
 
 namespace Tallgrass::Models {
 
@@ -58,9 +61,18 @@ void GameBase::Update(float deltaTime) {
 }
 
 void GameBase::EndOfFrameUpdate() {
+    endedThisFrame.clear();
     if (!isMainCurrencyChanged) return;
     MainCurrencyChanged.Raise(mainCurrency);
     isMainCurrencyChanged = false;
+}
+
+void GameBase::RebuildSideBoosterDict() {
+    SideBoosterDict.clear();
+    for (const auto& booster : SideBoosters) {
+        if (!SideBoosterDict.emplace(booster->Type(), booster.get()).second)
+            throw DuplicateSideBoosterError("two running side boosters of type \"" + booster->Type() + "\"");
+    }
 }
 
 void GameBase::OnGeneratorProduced(GeneratorBase& generator) {
@@ -70,6 +82,7 @@ void GameBase::OnGeneratorProduced(GeneratorBase& generator) {
 void GameBase::Initialize(bool isFirstTime) {
     Servarium::Register<GameBase>(this);
     IsFirstSessionEnded = !isFirstTime;
+    SideBoosterDict.clear();
     updatables.clear();
     // The saved time is the time of the save, to the second, as the document holds it.
     serializingConnection = Services::Serializer::Serializer::Serializing.Subscribe(
@@ -79,6 +92,7 @@ void GameBase::Initialize(bool isFirstTime) {
 void GameBase::AfterLoad() {
     Initialize(false);
     LoadedLastSavedTime = LastSavedDateTime;
+    RebuildSideBoosterDict();
 }
 
 }  // namespace Tallgrass::Models

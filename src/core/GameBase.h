@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/CurrencyInterfaces.h"
@@ -12,6 +16,19 @@
 namespace Tallgrass::Models {
 
 class GeneratorBase;
+namespace Boosters {
+class MainBooster;
+class SideBoosterBase;
+}  // namespace Boosters
+namespace Shop {
+class ShopManager;
+}
+
+// A loaded document the game cannot run: two running side boosters of one type.
+class DuplicateSideBoosterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The model's root: the two currencies, the global multipliers, the income per second
 // and the list of objects updated every frame. Hearts change many times a frame;
@@ -61,6 +78,23 @@ public:
     std::optional<LocalDateTime> LoadedLastSavedTime;
     bool IsFirstSessionEnded = false;
 
+    // The three main boosters, indexed by MainBoosterType (saved).
+    std::vector<std::unique_ptr<Boosters::MainBooster>> MainBoosters;
+    // The running timed side boosters, in the order they started (saved).
+    std::vector<std::shared_ptr<Boosters::SideBoosterBase>> SideBoosters;
+    // The running side boosters by type key; rebuilt from SideBoosters after loading.
+    std::map<std::string, Boosters::SideBoosterBase*> SideBoosterDict;
+    // The gem shop (saved as an empty object; its products come from the catalog).
+    std::unique_ptr<Shop::ShopManager> shop;
+    Shop::ShopManager& Shop() const { return *shop; }
+
+    // An object that leaves the game during the update pass (a side booster ending in
+    // its own Update) is kept alive here until the end of the frame.
+    void KeepUntilEndOfFrame(std::shared_ptr<void> object) { endedThisFrame.push_back(std::move(object)); }
+    // Fills SideBoosterDict from SideBoosters; throws DuplicateSideBoosterError when a
+    // type occurs twice, which the game never saves.
+    void RebuildSideBoosterDict();
+
 protected:
     GameBase() = default;
 
@@ -82,6 +116,9 @@ protected:
     bool isMainCurrencyChanged = false;
     // Stamps LastSavedDateTime at every save; dropped with the game.
     ScopedConnection serializingConnection;
+
+private:
+    std::vector<std::shared_ptr<void>> endedThisFrame;
 };
 
 }  // namespace Tallgrass::Models

@@ -2,7 +2,9 @@
 
 #include <typeinfo>
 
+#include "boosters/MainBooster.h"
 #include "core/GameBase.h"
+#include "core/Random.h"
 #include "core/Servarium.h"
 #include "core/StaticState.h"
 #include "economy/Environment.h"
@@ -37,10 +39,16 @@ void Generator::OnGameLoaded() {
     if (Environment)
         environmentUnlockedConnection =
             Environment->Unlocked.Subscribe([this](Models::Environment& environment) { OnEnvironmentUnlocked(environment); });
-    // The main boosters' state changes are heard here as well (OnBoosterStateChanged).
+    boosterStateChangedConnection = Boosters::MainBooster::StateChanged.Subscribe(
+        [this](Boosters::MainBoosterType type, Boosters::BoosterState state) { OnBoosterStateChanged(type, state); });
     leveledUpConnection = LevelManager::LeveledUp.Subscribe([this](std::int32_t gameLevel) { OnLeveledUp(gameLevel); });
     OnLeveledUp(Servarium::Request<LevelManager>()->Level());
     GeneratorBase::OnGameLoaded();
+}
+
+void Generator::OnBoosterStateChanged(Boosters::MainBoosterType boosterType, Boosters::BoosterState boosterState) {
+    if (boosterType == Boosters::MainBoosterType::Petting && boosterState == Boosters::BoosterState::CoolDown)
+        productionTimer = RandomRange(0.4f, 1.0f);
 }
 
 void Generator::Upgrade(std::uint16_t multiplier) {

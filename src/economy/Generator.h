@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "boosters/BoosterState.h"
+#include "boosters/MainBoosterType.h"
 #include "economy/GeneratorBase.h"
 
 namespace Tallgrass::Models {
@@ -37,6 +39,9 @@ public:
     virtual void CheckIfx10Upgradable();
     virtual void CheckIfx10BecameNonUpgradable();
     virtual void OnLeveledUp(int gameLevel);
+    // Petting ending: production restarts from a random point so the animals do not
+    // all produce in the same frame.
+    virtual void OnBoosterStateChanged(Boosters::MainBoosterType boosterType, Boosters::BoosterState boosterState);
     virtual void OnEnvironmentUnlocked(Models::Environment& environment);
 
     std::int32_t RequiredLevel() const { return requiredLevel; }
@@ -61,6 +66,7 @@ protected:
 
     ScopedConnection environmentUnlockedConnection;
     ScopedConnection leveledUpConnection;
+    ScopedConnection boosterStateChangedConnection;
 };
 
 }  // namespace Tallgrass::Models

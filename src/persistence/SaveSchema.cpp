@@ -15,6 +15,7 @@ SaveSchema BuildSaveSchema() {
     // The order here is the order of the root document's members.
     AddEconomySaveTypes(schema);
     AddGameSaveMembers(schema);
+    AddBoosterSaveTypes(schema);
     return schema;
 }
 

@@ -82,7 +82,12 @@ TEST_F(GameSessionTest, ARelaunchContinuesThePlayedGame) {
     ASSERT_EQ(before.levels[0], 2);
 
     s.Restart();
-    EXPECT_EQ(Take(s.Game()), before);
+    // The relaunch pays the time since the last save (which keeps whole seconds) as a
+    // silent while-away bonus: under a second at one heart per second.
+    Snapshot after = Take(s.Game());
+    EXPECT_NEAR(after.hearts, before.hearts, 1.0);
+    after.hearts = before.hearts;
+    EXPECT_EQ(after, before);
     EXPECT_EQ(s.Game().GeneratorCount(), 1);
     // The replanted animal produces again.
     for (int i = 0; i < 120; ++i) s.Frame(1.0f / 60);

@@ -24,6 +24,8 @@ public:
                ("tallgrass-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(root);
         for (const auto& [name, text] : files) Write(name, text);
+        // Every fresh game builds its shop: an empty catalog unless the test brings one.
+        if (!files.contains("NonStoreProductCatalog.json")) Write("NonStoreProductCatalog.json", "[]");
     }
     ~TestResources() {
         if (loader && Servarium::HasRegistered<ResourceLoader>(loader.get())) Servarium::Unregister<ResourceLoader>(loader.get());

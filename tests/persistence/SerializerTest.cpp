@@ -127,7 +127,8 @@ TEST_F(SerializerTest, TheDocumentIsOneLineOfTaggedJsonWithoutBomOrFinalBreak) {
         EXPECT_LE(digits.find_last_not_of('0') + 1 - digits.find_first_not_of('0'), 9u) << (*it)[1].str();
         ++checked;
     }
-    EXPECT_EQ(checked, generators);
+    // Every generator and every main booster carries one.
+    EXPECT_EQ(checked, generators + document["MainBoosters"].size());
 }
 
 TEST_F(SerializerTest, TheSaveTimeIsTheTimeOfTheSaveToTheSecond) {

@@ -12,6 +12,8 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterAudioCommands(table);
     RegisterSessionCommands(table);
     RegisterInputCommands(table);
+    RegisterBoosterCommands(table);
+    RegisterShopCommands(table);
 }
 
 }  // namespace Tallgrass::App

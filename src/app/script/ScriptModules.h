@@ -12,5 +12,7 @@ void RegisterAdCommands(CommandTable& table);
 void RegisterAudioCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
 void RegisterInputCommands(CommandTable& table);
+void RegisterBoosterCommands(CommandTable& table);
+void RegisterShopCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

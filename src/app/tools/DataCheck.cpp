@@ -8,6 +8,8 @@
 #include "economy/EnvironmentBuilder.h"
 #include "economy/GeneratorBuilder.h"
 #include "services/audio/AudioEntityCollection.h"
+#include "shop/NonStoreProductDeserializer.h"
+#include "shop/ShopManager.h"
 #include "services/localization/LanguageFile.h"
 
 namespace Tallgrass::App {
@@ -19,6 +21,7 @@ void CheckData(const Options& options) {
         Models::GeneratorBuilder::EnsureLoaded();
         Models::EnvironmentBuilder::ReadEnvironmentRecords();
         Services::Audio::AudioEntityCollection::Read();
+        Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
         Services::Localization::CheckLanguageFiles(loader);
     } catch (...) {
         Servarium::Unregister<ResourceLoader>(&loader);

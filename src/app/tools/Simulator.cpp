@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/GameSession.h"
+#include "boosters/MainBoosterManager.h"
 #include "economy/Generator.h"
 #include "economy/PlayerActions.h"
 
@@ -42,7 +43,7 @@ void ForEachGenerator(Game& game, F&& visit) {
 // The bot: what a player who always buys the best thing on offer would do.
 class Player {
 public:
-    Player(Game& g, const SimSettings& s) : game(g), settings(s) {}
+    Player(Game& g, const SimSettings& s, BonusOffers& o) : game(g), settings(s), offers(o) {}
 
     void EverySecond() {
         if (settings.policy == SimPolicy::Idle) {
@@ -50,6 +51,9 @@ public:
             return;
         }
         if (game.LevelManager().IsLevelUpReady()) game.LevelManager().UpdateLevel();
+        // Every bonus, plainly: the bot watches no videos.
+        offers.Collect(false);
+        UseReadyBoosters();
         BuyBestAction();
     }
 
@@ -96,7 +100,43 @@ private:
                 bestValue = value;
             }
         });
-        if (best) best->Upgrade(1);
+        // A booster upgrade wins when it adds more income per heart than any animal's.
+        Models::Boosters::MainBooster* booster = BestBoosterUpgrade(best ? bestValue : 0);
+        if (booster)
+            booster->Upgrade();
+        else if (best)
+            best->Upgrade(1);
+    }
+
+    void UseReadyBoosters() {
+        using Models::Boosters::MainBoosterType;
+        for (MainBoosterType type : {MainBoosterType::Food, MainBoosterType::Petting}) {
+            auto& booster = Models::Boosters::MainBoosterManager::GetMainBoosterOfType(type);
+            if (booster.State() == Models::Boosters::BoosterState::Ready) booster.Use();
+        }
+    }
+
+    // Each upgrade adds a second of use per cycle: Food triples the income for it
+    // (two extra incomes every 300 s), Petting makes production ten times faster (nine
+    // extra every 140 s). The Vaccine pays only while away, which the bot never is.
+    Models::Boosters::MainBooster* BestBoosterUpgrade(double valueToBeat) {
+        using Models::Boosters::MainBoosterType;
+        struct Gain {
+            MainBoosterType type;
+            double extraIncomes;
+        };
+        const double income = game.MainCurrencyPerSecond();
+        Models::Boosters::MainBooster* best = nullptr;
+        for (const Gain& gain : {Gain{MainBoosterType::Food, 2.0}, Gain{MainBoosterType::Petting, 9.0}}) {
+            auto& booster = Models::Boosters::MainBoosterManager::GetMainBoosterOfType(gain.type);
+            if (booster.Level() >= booster.MaxLevel() || !game.CanAfford(booster.UpgradeCost())) continue;
+            const double value = gain.extraIncomes * income / booster.Cooldown() / booster.UpgradeCost();
+            if (value > valueToBeat) {
+                best = &booster;
+                valueToBeat = value;
+            }
+        }
+        return best;
     }
 
     // Something the level allows but the hearts do not yet, and soon will.
@@ -125,6 +165,7 @@ private:
 
     Game& game;
     const SimSettings& settings;
+    BonusOffers& offers;
     double pendingTaps = 0;
     bool plantedFirst = false;
 };
@@ -193,7 +234,11 @@ SimReport RunSimulation(const Options& options, const SimSettings& settings, std
             [&](Environment& unlocked) { report.milestones.push_back({now(), "unlock " + unlocked.Name()}); }));
 
     if (csv) *csv << "seconds,hearts,incomePerSecond,level,plantedAnimals\n";
-    Player player(game, settings);
+    connections.emplace_back(Models::Boosters::MainBooster::Upgraded.Subscribe([&](Models::Boosters::MainBooster& b) {
+        report.milestones.push_back(
+            {now(), std::string(Models::Boosters::MainBoosterTypeName(b.Type())) + " level " + std::to_string(b.Level())});
+    }));
+    Player player(game, settings, session.Offers());
     const auto frames = static_cast<long long>(std::llround(settings.hours * 3600 * FramesPerSecond));
     for (frame = 0; frame < frames; ++frame) {
         if (frame % FramesPerSecond == 0) player.EverySecond();
@@ -207,6 +252,7 @@ SimReport RunSimulation(const Options& options, const SimSettings& settings, std
     report.incomePerSecond = game.MainCurrencyPerSecond();
     report.level = game.LevelManager().Level();
     report.planted = PlantedCount(game);
+    for (const auto& booster : game.MainBoosters) report.boosterLevels.push_back(booster->Level());
     return report;
 }
 
@@ -233,6 +279,9 @@ int RunSimCommand(const Options& options) {
     std::printf("after %s: level %d, %d animals planted, %.0f hearts, %.0f hearts per second\n",
                 FormatSimTime(settings.hours * 3600).c_str(), report.level, report.planted, report.hearts,
                 static_cast<double>(report.incomePerSecond));
+    if (report.boosterLevels.size() == 3)
+        std::printf("boosters: Food level %d, Petting level %d, Vaccine level %d\n", report.boosterLevels[0],
+                    report.boosterLevels[1], report.boosterLevels[2]);
     return 0;
 }
 

@@ -37,6 +37,7 @@ struct SimReport {
     float incomePerSecond = 0;
     int level = 0;
     int planted = 0;
+    std::vector<int> boosterLevels;  // Food, Petting, Vaccine
 };
 
 // The simulator's options, or the text of what is wrong with them.

@@ -39,7 +39,7 @@ GallerySection SoundsSection() {
                 for (SoundType type : Services::Audio::AllSoundTypes) {
                     if (type == SoundType::None) continue;
                     const std::string name(Services::Audio::SoundTypeName(type));
-                    Button& button = CreateButton(body, name, name, Style::Water, 17);
+                    Button& button = CreateButton(body, name, name, Style::Water, 24);
                     const float column = static_cast<float>(index % Columns), row = static_cast<float>(index / Columns);
                     RectTransform& rt = RectOf(button.Object());
                     rt.anchorMin = {column / Columns, 1 - (row + 1) / Rows};

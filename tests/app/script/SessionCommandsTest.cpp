@@ -75,7 +75,10 @@ TEST_F(SessionCommandsTest, ARestartComesBackToTheSavedGame) {
     ASSERT_EQ(run.states.size(), 2u);
     const Json& before = run.states[0];
     const Json& after = run.states[1];
-    for (const char* key : {"hearts", "gems", "incomePerSecond", "globalIncomePerSecond", "level", "levelProgress",
+    // The relaunch pays the time since the last save (which keeps whole seconds) as a
+    // silent while-away bonus: under a second, at one heart per second here.
+    EXPECT_NEAR(after["hearts"].get<double>(), before["hearts"].get<double>(), 1.0);
+    for (const char* key : {"gems", "incomePerSecond", "globalIncomePerSecond", "level", "levelProgress",
                             "generatorCount", "language"}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(after[key], before[key]);

@@ -37,12 +37,15 @@ protected:
     TempDir data;
 };
 
-constexpr const char* Rewarded = "GalleryCanvas/Sections/Ads/Body/btnRewarded";
-constexpr const char* Rewards = "GalleryCanvas/Sections/Ads/Body/RewardCount";
+constexpr const char* Rewarded = "GalleryCanvas/Sections/Content/Ads/Body/btnRewarded";
+constexpr const char* Rewards = "GalleryCanvas/Sections/Content/Ads/Body/RewardCount";
+// The sound and ad cards lie below the first six: a slow drag over a card scrolls
+// them into view, and the list comes to rest.
+const std::string ToTheCards = "frames 2\ndrag 400 850 400 350 30\nframes 30\n";
 
 TEST_F(GalleryScriptTest, PressingASoundButtonIsHeardOnTheRecordedOutput) {
     const auto file = data.Path() / "out.raw";
-    const RunResult run = Script("frames 2\nclick GalleryCanvas/Sections/Sounds/Body/Cow\nframes 2\naudio drain\n",
+    const RunResult run = Script(ToTheCards + "click GalleryCanvas/Sections/Content/Sounds/Body/Cow\nframes 2\naudio drain\n",
                                  "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + file.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_GT(DiskAudioRecording::PeakOf(file), 3000);
@@ -50,14 +53,14 @@ TEST_F(GalleryScriptTest, PressingASoundButtonIsHeardOnTheRecordedOutput) {
 
 TEST_F(GalleryScriptTest, WithoutAPressTheRecordingStaysSilent) {
     const auto file = data.Path() / "out.raw";
-    const RunResult run = Script("frames 30\naudio drain 0.3\n",
+    const RunResult run = Script(ToTheCards + "audio drain 0.3\n",
                                  "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + file.string() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_LT(DiskAudioRecording::PeakOf(file), 50);
 }
 
 TEST_F(GalleryScriptTest, AFinishedRewardedVideoPaysOnceAndIsReported) {
-    const RunResult run = Script("frames 12 0.1\nui\nclick " + std::string(Rewarded) +
+    const RunResult run = Script(ToTheCards + "frames 12 0.1\nui\nclick " + std::string(Rewarded) +
                                  "\nframes 2\nstate\nad finish\nframes 2\nstate\nui\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = run.Lines();
@@ -78,7 +81,7 @@ TEST_F(GalleryScriptTest, AFinishedRewardedVideoPaysOnceAndIsReported) {
 TEST_F(GalleryScriptTest, ASkippedOrFailedVideoPaysNothing) {
     for (const char* outcome : {"skip", "fail"}) {
         SCOPED_TRACE(outcome);
-        const RunResult run = Script("frames 12 0.1\nclick " + std::string(Rewarded) + "\nframes 2\nad " + outcome +
+        const RunResult run = Script(ToTheCards + "frames 12 0.1\nclick " + std::string(Rewarded) + "\nframes 2\nad " + outcome +
                                      "\nframes 2\nui\n");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Element(run.Lines().at(0), Rewards)["text"], "Rewards: 0");

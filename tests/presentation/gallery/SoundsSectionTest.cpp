@@ -33,12 +33,12 @@ TEST_F(SoundsSectionTest, EverySoundHasAButtonNamedAfterItAndPressingOneIsHeard)
         for (auto type : Services::Audio::AllSoundTypes) {
             if (type == Services::Audio::SoundType::None) continue;
             const std::string name(Services::Audio::SoundTypeName(type));
-            EXPECT_NE(app->GetScene().Find("GalleryCanvas/Sections/Sounds/Body/" + name), nullptr) << name;
+            EXPECT_NE(app->GetScene().Find("GalleryCanvas/Sections/Content/Sounds/Body/" + name), nullptr) << name;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_LT(recording.Peak(), 50) << "sound before any press";
 
-        auto* cow = app->GetScene().Find("GalleryCanvas/Sections/Sounds/Body/Cow")->GetComponent<Engine::Button>();
+        auto* cow = app->GetScene().Find("GalleryCanvas/Sections/Content/Sounds/Body/Cow")->GetComponent<Engine::Button>();
         cow->onClick.Invoke();
         app->Frame(1 / 60.0f);
         const auto* mixer = Servarium::Request<Engine::AudioMixer>();

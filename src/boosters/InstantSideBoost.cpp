@@ -1,0 +1,9 @@
+#include "boosters/InstantSideBoost.h"
+
+#include "core/GameBase.h"
+
+namespace Tallgrass::Models::Boosters {
+
+void InstantSideBoost::Use() { GetGameBase().IncreaseMainCurrency(*this); }
+
+}  // namespace Tallgrass::Models::Boosters

@@ -1,0 +1,16 @@
+#include "shop/GemPayment.h"
+
+#include "core/GameBase.h"
+#include "core/Servarium.h"
+
+namespace Tallgrass::Models::Shop {
+
+bool GemPayment::CanAfford() { return Servarium::Request<GameBase>()->SecCurrency() >= amount; }
+
+bool GemPayment::Pay() {
+    if (!CanAfford()) return false;
+    Servarium::Request<GameBase>()->DecreaseSecondCurrency(*this);
+    return true;
+}
+
+}  // namespace Tallgrass::Models::Shop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shop/PayoutData.h"
+
+namespace Tallgrass::Models::Shop {
+
+struct MultiplierData {
+    float seconds = 0;
+    std::string multiplierName;  // N of "Multiplier-N"
+};
+
+// A gem amount: a decimal 32-bit integer, nothing else.
+std::optional<std::int32_t> ParseGemAmount(std::string_view text);
+// "H:MM-N" split into its duration and multiplier name.
+std::optional<MultiplierData> ParseMultiplierData(std::string_view text);
+
+// Why the data of a payout of a known kind cannot be used, or nothing when it can.
+// Unknown kinds are the factory's to report.
+std::optional<std::string> PayoutDataProblem(const PayoutData& payout);
+
+}  // namespace Tallgrass::Models::Shop
