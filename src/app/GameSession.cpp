@@ -69,7 +69,7 @@ void GameSession::Start() {
     // Before the game exists, so its first progression event finds the wrapper. Tools
     // that only study the game (no save) send nothing: their level-ups are not play.
     analytics = Helpers::Analytics::StartAnalytics(options.dataDir, saveUse != SaveUse::None);
-    analytics.analytics->FollowAppPause(AppPaused);
+    analytics.FollowAppPause(AppPaused);
 
     // A launch builds the scene anew: its panel and views, and the run's bonuses.
     Models::Bonus::BonusManager::ResetForNewRun();

@@ -43,7 +43,7 @@ int RunWindowedCommand(const Options& options) {
         {
             auto analytics = Helpers::Analytics::StartAnalytics(options.dataDir);
             auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(resources.Root()));
-            analytics.analytics->FollowAppPause(app->Paused);
+            analytics.FollowAppPause(app->Paused);
             (*Presentation::FindScene(sceneName))(*app);
             app->Run();
         }

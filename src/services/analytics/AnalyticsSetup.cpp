@@ -22,7 +22,8 @@ AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory, bool a
     setup.analytics = std::make_unique<Analytics>(setup.eventLog.get());
     // On in our build; the player's machine may say no.
     setup.analytics->analyticsOn = wanted;
-    setup.analytics->Start();
+    // A second wrapper gives way to the one already running.
+    if (!setup.analytics->Start()) return {};
     return setup;
 }
 

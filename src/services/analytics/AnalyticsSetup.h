@@ -23,10 +23,14 @@ bool AnalyticsWanted(const Services::PreferenceStore& preferences);
 struct AnalyticsSetup {
     std::unique_ptr<AnalyticsEventLog> eventLog;
     std::unique_ptr<Analytics> analytics;
+
+    void FollowAppPause(Event<bool>& appPaused) {
+        if (analytics) analytics->FollowAppPause(appPaused);
+    }
 };
 
 // Builds and starts the run's analytics, switched on unless `allowed` is false or the
-// preference says no. The preference store is the registered one when there is one,
+// preference says no; empty when a wrapper is already running. The preference store is the registered one when there is one,
 // else the file in the data directory.
 AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory, bool allowed = true);
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/RunTallgrass.h"
+#include "common/TallgrassTest.h"
 #include "persistence/PreferenceStore.h"
 #include "services/analytics/AnalyticsEventLog.h"
 #include "services/analytics/AnalyticsSetup.h"
@@ -67,6 +68,19 @@ TEST_F(AnalyticsInScriptTest, SwitchedOffByThePreferenceNothingIsWrittenAndNothi
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(LogFile()));
     EXPECT_EQ(run.err.find("Analytics"), std::string::npos) << run.err;
+}
+
+class AnalyticsSetupTest : public TallgrassTest {
+protected:
+    TempDir data;
+};
+
+TEST_F(AnalyticsSetupTest, ASecondSetupGivesWayToTheRunningOne) {
+    auto first = Helpers::Analytics::StartAnalytics(data.Path());
+    auto second = Helpers::Analytics::StartAnalytics(data.Path());
+    ASSERT_TRUE(first.analytics);
+    EXPECT_FALSE(second.analytics);
+    EXPECT_EQ(Helpers::Analytics::Analytics::Instance(), first.analytics.get());
 }
 
 }  // namespace
