@@ -88,4 +88,17 @@ TEST_F(AudioEntityCollectionTest, AFaultIsReportedAtItsPlace) {
     }
 }
 
+// The data check covers the sound table: a fault stops it with the place named.
+TEST_F(AudioEntityCollectionTest, CheckDataReportsABrokenSoundTableWithItsPlace) {
+    Tallgrass::Testing::TempDir copy;
+    std::filesystem::copy(ResourceLoader::FindRoot(std::nullopt), copy.Path() / "resources",
+                          std::filesystem::copy_options::recursive);
+    const auto table = copy.Path() / "resources" / "Audio" / "AudioEntityCollection.csv";
+    std::ofstream(table) << "SoundType,Group,Clip,Loop\nCow,Animals,CowMoo,false\nCow,Animals,Moo,false";
+    const auto run = Tallgrass::Testing::RunTallgrass("check-data --resources '" + (copy.Path() / "resources").string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Audio/AudioEntityCollection.csv:3:3: \"Moo\" is not a clip of the game"), std::string::npos)
+        << run.err;
+}
+
 }  // namespace
