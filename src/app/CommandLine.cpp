@@ -112,6 +112,8 @@ Options:
   --resources DIR      game data folder (default: resources/ next to the program)
   --clock TIME         start of the fake local clock, yyyy-MM-ddTHH:mm:ss (default now)
   --seed N             seed of the random source (default 1)
+  --size WxH           window size in pixels (default 540x960)
+  --scene NAME         scene to show: game (the default) or gallery
   --version            print the version
   --help               print this help
 )";

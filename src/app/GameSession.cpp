@@ -4,13 +4,16 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/EngineOptions.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "economy/Generator.h"
+#include "economy/bonus/BonusManager.h"
 #include "persistence/SaveFileVersionInfo.h"
 #include "persistence/Serializer.h"
+#include "platform/app/Application.h"
+#include "presentation/SceneCatalog.h"
 #include "services/localization/L10n.h"
-#include "economy/bonus/BonusManager.h"
 #include "shop/NonStoreProductDeserializer.h"
 #include "shop/ShopManager.h"
 
@@ -47,6 +50,7 @@ GameSession::GameSession(const Options& opts, SaveUse use)
 }
 
 GameSession::~GameSession() {
+    engine.reset();
     Stop();
     Servarium::Unregister<Services::DataDirectory>(&dataDirectory);
     if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
@@ -136,9 +140,20 @@ void GameSession::Stop() {
     preferences.reset();
 }
 
+void GameSession::StartEngine() {
+    const Engine::Vector2 size = WindowSizeOption(options);
+    const std::string scene = SceneOption(options, Presentation::DefaultSceneName);
+    engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(resources->Root()));
+    (*Presentation::FindScene(scene))(*engine);
+}
+
 void GameSession::Frame(float deltaTime) {
+    if (engine) engine->PollEvents();
     game->Update(deltaTime);
+    if (engine) engine->UpdateScene(deltaTime);
     game->EndOfFrameUpdate();
+    // Drawing only reads the scene, so a headless frame needs none: a screenshot draws
+    // the current frame when it is taken. This keeps long scripts fast.
     clock.Advance(deltaTime);
 }
 

@@ -15,6 +15,10 @@
 #include "persistence/DataDirectory.h"
 #include "persistence/PreferenceStore.h"
 
+namespace Tallgrass::Engine {
+class Application;
+}
+
 namespace Tallgrass::App {
 
 // A game run without a window, for scripts and tools: the fake clock, the seeded
@@ -45,8 +49,15 @@ public:
     // Quits and starts again in the same data directory, as a relaunch would.
     void Restart();
     // One frame of `deltaTime` seconds: the per-frame update, the end-of-frame
-    // notification, and the clock moves on.
+    // notification, and the clock moves on. With the engine open, the frame also polls
+    // SDL events (input) and runs the scene; it is drawn when a screenshot is taken.
     void Frame(float deltaTime);
+    // Opens the headless engine: a software renderer on a surface of --size pixels
+    // (540x960 by default) showing the scene --scene names ("game" by default).
+    // Throws std::invalid_argument for a bad option.
+    void StartEngine();
+    // The engine, or null before StartEngine.
+    Engine::Application* GetEngine() { return engine.get(); }
 
     Models::Game& Game() { return *game; }
     FakeClock& Clock() { return clock; }
@@ -76,6 +87,7 @@ private:
     // Ends the run's game and the services a new launch builds again.
     void Stop();
     void SaveGameAndLanguage();
+    std::unique_ptr<Engine::Application> engine;
 };
 
 // The start of the fake clock: --clock, else the machine's local time now.

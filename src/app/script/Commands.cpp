@@ -10,6 +10,7 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterSessionCommands(table);
     RegisterBoosterCommands(table);
     RegisterShopCommands(table);
+    RegisterEngineCommands(table);
 }
 
 }  // namespace Tallgrass::App

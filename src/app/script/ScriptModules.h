@@ -10,5 +10,6 @@ void RegisterEconomyCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
 void RegisterBoosterCommands(CommandTable& table);
 void RegisterShopCommands(CommandTable& table);
+void RegisterEngineCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

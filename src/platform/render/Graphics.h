@@ -1,0 +1,113 @@
+#pragma once
+
+// Graphics: every drawing call of the game, over one SDL_Renderer. Coordinates are logical
+// screen space (1080 x 1920, origin bottom-left, y up); the letterbox maps them to window
+// pixels, so text and emoji are rasterised at the window's real resolution.
+//
+//   Graphics g(renderer, letterbox, sprites);
+//   g.Clear(color);  g.FillRect(r, c);  g.FillRoundedRect(r, radius, c);
+//   g.StrokeRoundedRect(r, radius, width, c);  g.FillCircle(center, radius, c);
+//   g.Line(a, b, width, c);  g.FillPie(center, radius, startDeg, fraction, c);
+//   g.DrawSprite(sprite, r, tint, angleDegrees);
+//   g.DrawSpriteHorizontalFill(sprite, r, tint, amount);  g.DrawSpriteRadialFill(...);
+//   g.DrawText("Hello", r, style);  g.MeasureText("Hello", style, maxWidth);
+//   g.PushClip(r); ... g.PopClip();
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextStyle.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FPoint;
+struct SDL_Rect;
+struct SDL_Surface;
+
+namespace Tallgrass::Engine {
+
+class FontLibrary;
+class SpriteLibrary;
+
+class Graphics {
+public:
+    Graphics(SDL_Renderer* renderer, Letterbox letterbox, const SpriteLibrary* sprites);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer; }
+    const Letterbox& GetLetterbox() const { return letterbox; }
+    void SetLetterbox(const Letterbox& value) { letterbox = value; }
+    const SpriteLibrary* Sprites() const { return sprites; }
+
+    // Fills the whole window with the bar colour, then the canvas with `color`.
+    void Clear(const Color& color, const Color& bars = Color::Rgb(40, 58, 36));
+    void FillRect(const Rect& r, const Color& c);
+    void FillRoundedRect(const Rect& r, float radius, const Color& c);
+    void StrokeRoundedRect(const Rect& r, float radius, float width, const Color& c);
+    void FillCircle(Vector2 center, float radius, const Color& c);
+    void StrokeCircle(Vector2 center, float radius, float width, const Color& c);
+    void Line(Vector2 a, Vector2 b, float width, const Color& c);
+    // A pie slice from `startDegrees` (0 = up, clockwise) covering `fraction` of a turn.
+    void FillPie(Vector2 center, float radius, float startDegrees, float fraction, const Color& c);
+
+    // A clockwise sweep from the top covering `amount` (0..1) of a rectangle.
+    void FillRadial(const Rect& r, const Color& c, float amount);
+
+    void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees = 0);
+    // The left `amount` (0..1) of the sprite.
+    void DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount,
+                                  float angleDegrees = 0);
+    // A clockwise sweep from the top covering `amount` (0..1) of the sprite.
+    void DrawSpriteRadialFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount);
+
+    // `scale`: logical pixels per unit of style.fontSize (world-space canvases shrink text).
+    void DrawText(const std::string& text, const Rect& r, const TextStyle& style, float scale = 1);
+    // Width and height in logical pixels the text takes, wrapped at `maxWidth` (0: no wrap).
+    Vector2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth = 0);
+
+    void PushClip(const Rect& r);
+    void PopClip();
+
+    // Drops text textures that were not drawn for a while; call once per rendered frame.
+    void EndFrame();
+    // Textures made so far (for the benchmark and the tests).
+    std::size_t CachedTextureCount() const;
+
+private:
+    struct CachedTexture;
+    SDL_Texture* ImageTexture(const std::string& file, float& w, float& h);
+    SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
+    // The picture of `sourceKey` at exactly width x height pixels (cached), or `source`.
+    SDL_Texture* SizedTexture(const std::string& sourceKey, SDL_Texture* source, int width, int height);
+    SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapPx, int outlinePx, int align,
+                             float& w, float& h);
+    void ApplyClip();
+    void FillWindowRect(const SDL_Rect& windowRect, const Color& c);
+    SDL_Texture* DiscTexture(int radius);
+    void FillConvex(const std::vector<SDL_FPoint>& windowPoints, const Color& c, bool feather);
+    void TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tint, float amount);
+    std::vector<SDL_FPoint> RoundedRectPoints(const Rect& r, float radius, int segments = 0) const;
+    std::vector<SDL_FPoint> CirclePoints(Vector2 center, float radius) const;
+
+    SDL_Renderer* renderer;
+    Letterbox letterbox;
+    const SpriteLibrary* sprites;
+    std::unique_ptr<FontLibrary> fonts;
+    std::map<std::string, std::unique_ptr<CachedTexture>> textures;
+    // Full-size pictures kept to make sized copies from.
+    std::map<std::string, SDL_Surface*> sourceSurfaces;
+    std::vector<Rect> clips;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace Tallgrass::Engine
