@@ -11,6 +11,7 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterBoosterCommands(table);
     RegisterShopCommands(table);
     RegisterEngineCommands(table);
+    RegisterInputCommands(table);
 }
 
 }  // namespace Tallgrass::App

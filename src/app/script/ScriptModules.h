@@ -11,5 +11,6 @@ void RegisterSessionCommands(CommandTable& table);
 void RegisterBoosterCommands(CommandTable& table);
 void RegisterShopCommands(CommandTable& table);
 void RegisterEngineCommands(CommandTable& table);
+void RegisterInputCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

@@ -25,6 +25,7 @@ std::vector<GallerySection> GallerySections() {
         PagesSection(),
         LayoutSection(),
         ShapesSection(),
+        GestureSection(),
     };
 }
 

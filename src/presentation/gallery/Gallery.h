@@ -26,6 +26,7 @@ GallerySection ScrollListSection();
 GallerySection PagesSection();
 GallerySection LayoutSection();
 GallerySection ShapesSection();
+GallerySection GestureSection();
 // The world part: camera, pens, animals and a billboard.
 void BuildGalleryWorld(GalleryContext& context);
 

@@ -1,0 +1,108 @@
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/script/CommandTable.h"
+#include "app/script/EngineScript.h"
+#include "app/script/ScriptContext.h"
+#include "app/script/ScriptModules.h"
+#include "platform/app/Application.h"
+#include "platform/input/InputSimulator.h"
+
+// Input commands: everything goes in as SDL events the next frames consume, the road a
+// player's fingers take. Positions are window pixels, origin top-left.
+namespace Tallgrass::App {
+namespace {
+
+constexpr long long MaxSteps = 10000;
+
+// One simulated mouse and set of fingers for the whole script, so a press and a later
+// release are one touch.
+class ScriptedInput {
+public:
+    Engine::InputSimulator& For(ScriptContext& context) {
+        if (!simulator)
+            simulator.emplace(EngineOf(context).WindowSize(), [&context] { RunEngineFrames(context, 1); });
+        return *simulator;
+    }
+
+private:
+    std::optional<Engine::InputSimulator> simulator;
+};
+
+using InputHandler = void (*)(Engine::InputSimulator&, ScriptContext&, const ScriptArgs&);
+
+float Coordinate(const std::string& text, const std::string& what) {
+    const double value = ParseNumber(text, what);
+    if (!std::isfinite(value) || std::abs(value) > 1e6) throw ScriptError(what + " must be a window pixel, not \"" + text + "\"");
+    return static_cast<float>(value);
+}
+
+Engine::Vector2 Point(const ScriptArgs& args, std::size_t first) {
+    return {Coordinate(args[first], "X"), Coordinate(args[first + 1], "Y")};
+}
+
+void Tap(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
+    ExpectArgs(args, 2, 2, "tap X Y");
+    input.Tap(Point(args, 0));
+}
+
+void Press(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
+    ExpectArgs(args, 2, 2, "press X Y");
+    input.Press(Point(args, 0));
+}
+
+void Release(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
+    ExpectArgs(args, 2, 2, "release X Y");
+    input.Release(Point(args, 0));
+}
+
+void Drag(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
+    ExpectArgs(args, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
+    const long long steps = args.size() > 4 ? ParseInteger(args[4], "STEPS") : 10;
+    if (steps < 1 || steps > MaxSteps) throw ScriptError("STEPS must be from 1 to " + std::to_string(MaxSteps));
+    input.Drag(Point(args, 0), Point(args, 2), static_cast<int>(steps));
+}
+
+void Pinch(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
+    ExpectArgs(args, 3, 3, "pinch X Y SCALE");
+    const double scale = ParseNumber(args[2], "SCALE");
+    if (!(scale > 0) || !std::isfinite(scale) || scale > 100)
+        throw ScriptError("SCALE must be a number above 0 and at most 100");
+    input.Pinch(Point(args, 0), static_cast<float>(scale));
+}
+
+void Key(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
+    ExpectArgs(args, 1, 1, "key back");
+    if (args[0] != "back") throw ScriptError("key knows only \"back\", not \"" + args[0] + "\"");
+    input.BackKey();
+}
+
+void Click(Engine::InputSimulator& input, ScriptContext& context, const ScriptArgs& args) {
+    ExpectArgs(args, 1, 1, "click PATH");
+    const auto rect = WindowRectOfPath(EngineOf(context), args[0]);
+    if (!rect) {
+        context.Refuse("click: nothing to click at \"" + args[0] + "\"");
+        return;
+    }
+    // Window rectangles have their corner at the top-left, so the centre is the same.
+    input.Tap({rect->x + rect->width / 2, rect->y + rect->height / 2});
+}
+
+}  // namespace
+
+void RegisterInputCommands(CommandTable& table) {
+    auto input = std::make_shared<ScriptedInput>();
+    const std::pair<const char*, InputHandler> commands[] = {
+        {"tap", Tap}, {"press", Press}, {"release", Release}, {"drag", Drag},
+        {"pinch", Pinch}, {"key", Key}, {"click", Click},
+    };
+    for (const auto& [name, handler] : commands) {
+        table.Add(name, [input, handler = handler](ScriptContext& context, const ScriptArgs& args) {
+            handler(input->For(context), context, args);
+        });
+    }
+}
+
+}  // namespace Tallgrass::App

@@ -1,0 +1,38 @@
+#include "presentation/camera/CameraInput.h"
+
+#include "core/Servarium.h"
+#include "platform/app/Application.h"
+#include "platform/input/ScreenTransformGesture.h"
+#include "platform/input/TouchManager.h"
+#include "platform/input/TwoFingerGesture.h"
+#include "presentation/camera/CameraController.h"
+#include "presentation/input/TouchController.h"
+
+namespace Tallgrass::Presentation {
+
+using namespace Engine;
+
+CameraInput AddCameraInput(Application& app, Camera& camera, Transform& rig, BoxCollider& bounds) {
+    Scene& scene = app.GetScene();
+    if (Servarium::GetServicesCount<TouchManager>() == 0)
+        scene.CreateObject("TouchManager").AddComponent<TouchManager>(app.GetInput(), &app.GetEventSystem());
+
+    // Inactive while it is put together, as an editor's values are in place before a
+    // component wakes.
+    SceneObject& input = scene.CreateObject("CameraInput");
+    input.SetActive(false);
+    auto& drag = input.AddComponent<ScreenTransformGesture>();
+    auto& pinch = input.AddComponent<TwoFingerGesture>();
+    auto& controller = input.AddComponent<CameraController>();
+    controller.cameraBounds = &bounds;
+    controller.screenTransformGesture = &drag;
+    controller.twoFingerGesture = &pinch;
+    controller.currCamera = &camera;
+    controller.cameraParent = &rig;
+    auto& touches = input.AddComponent<TouchController>();
+    touches.currCamera = &camera;
+    input.SetActive(true);
+    return {controller, touches};
+}
+
+}  // namespace Tallgrass::Presentation

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+// Told when a finger goes down on its object.
+class IBeginTouchHandler {
+public:
+    virtual ~IBeginTouchHandler() = default;
+    virtual void OnTouchBegan(Tallgrass::Engine::Vector2 screenPos) = 0;
+};

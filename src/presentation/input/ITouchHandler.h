@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+
+// Declared for completeness; nothing calls it.
+class ITouchHandler {
+public:
+    virtual ~ITouchHandler() = default;
+    virtual void OnTouch(Tallgrass::Engine::Vector2 screenPos) = 0;
+};
