@@ -1,0 +1,118 @@
+#pragma once
+
+// Application: SDL, the window (or a surface when headless), the renderer, the input and
+// the one scene, and the frame that ties them together:
+//
+//   poll SDL events -> Input (pointer events) -> EventSystem (UI callbacks)
+//   -> Scene::Frame(dt) (updates, routines, late updates, layout, end of frame)
+//   -> RenderScene -> present
+//
+//   auto app = Application::CreateHeadless({540, 960});          // scripts, tests, benches
+//   auto app = Application::CreateWindowed({540, 960}, "Tallgrass");
+//   app->GetScene().CreateObject(...);
+//   app->Frame(1 / 60.0f);   app->Run();   // Run: paced by vsync or SDL_Delay until quit
+//   app->Screenshot("shot.png");
+//   app->Paused.Subscribe([](bool paused) { ... });   // pause(false) once at the start
+//   app->QuitRequested.Subscribe(...);
+//   app->PushEvent(sdlEvent);   // synthetic input, read back by the next frame's poll
+//   app->WindowRectOf(object);  // window pixels, top-left origin
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Event.h"
+#include "platform/input/Input.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace Tallgrass::Engine {
+
+class SceneObject;
+
+// The logical canvas every screen is laid out on.
+inline constexpr Vector2 LogicalScreenSize{1080, 1920};
+
+class Application {
+public:
+    static std::unique_ptr<Application> CreateHeadless(Vector2 windowSize, SpriteLibrary sprites = {});
+    static std::unique_ptr<Application> CreateWindowed(Vector2 windowSize, const std::string& title,
+                                                       SpriteLibrary sprites = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Scene& GetScene() { return *scene; }
+    Input& GetInput() { return input; }
+    EventSystem& GetEventSystem() { return eventSystem; }
+    Graphics& GetGraphics() { return *graphics; }
+    const SpriteLibrary& Sprites() const { return sprites; }
+    SDL_Renderer* Renderer() const { return renderer; }
+    bool IsHeadless() const { return window == nullptr; }
+    // Window size in pixels (the surface size when headless).
+    Vector2 WindowSize() const { return letterbox.windowSize; }
+    const Letterbox& GetLetterbox() const { return letterbox; }
+
+    // Replaces the scene (the old one is cleared first).
+    void ResetScene();
+
+    // One whole frame of `deltaTime` seconds (see the top of this file).
+    void Frame(float deltaTime);
+    // Polls and dispatches SDL events only (Frame calls it).
+    void PollEvents();
+    // Renders the scene and presents it.
+    void Render();
+    // The windowed main loop until a quit is requested.
+    void Run();
+    void RequestQuit() { quitRequested = true; }
+    bool QuitWasRequested() const { return quitRequested; }
+
+    // Writes the last rendered frame as a PNG. False (and a log line) on failure.
+    bool Screenshot(const std::filesystem::path& file);
+
+    // Queues an SDL event as if the OS had sent it; window coordinates in pixels.
+    static void PushEvent(SDL_Event& event);
+
+    // Where an object is in the window: the rectangle of its UI element, else the screen
+    // bounds of its pickable component or renderer. Window pixels, top-left origin.
+    std::optional<Rect> WindowRectOf(const SceneObject& object) const;
+    std::optional<Rect> ScreenRectOf(const SceneObject& object) const;
+
+    // true: the app is going away (background, minimised, focus lost); false: it is back.
+    // Sent once with false at the first frame.
+    Event<bool> Paused;
+    Event<> QuitRequested;
+
+private:
+    Application(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Vector2 windowSize,
+                SpriteLibrary sprites);
+    void HandleWindowEvent(const SDL_Event& event);
+    void SetPaused(bool value);
+    void RefreshLetterbox();
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Surface* surface;
+    SpriteLibrary sprites;
+    Letterbox letterbox;
+    Input input;
+    std::unique_ptr<Scene> scene;
+    EventSystem eventSystem;
+    std::unique_ptr<Graphics> graphics;
+    bool quitRequested = false;
+    bool pausedState = true;
+    bool firstFrame = true;
+};
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,92 @@
+#pragma once
+
+// Graphics: every drawing call of the game, over one SDL_Renderer. Coordinates are logical
+// screen space (1080 x 1920, origin bottom-left, y up); the letterbox maps them to window
+// pixels, so text and emoji are rasterised at the window's real resolution.
+//
+//   Graphics g(renderer, letterbox, sprites);
+//   g.Clear(color);  g.FillRect(r, c);  g.FillRoundedRect(r, radius, c);
+//   g.StrokeRoundedRect(r, radius, width, c);  g.FillCircle(center, radius, c);
+//   g.Line(a, b, width, c);  g.FillPie(center, radius, startDeg, fraction, c);
+//   g.DrawSprite(sprite, r, tint, angleDegrees);
+//   g.DrawSpriteHorizontalFill(sprite, r, tint, amount);  g.DrawSpriteRadialFill(...);
+//   g.DrawText("Hello", r, style);  g.MeasureText("Hello", style, maxWidth);
+//   g.PushClip(r); ... g.PopClip();
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextStyle.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Tallgrass::Engine {
+
+class FontLibrary;
+class SpriteLibrary;
+
+class Graphics {
+public:
+    Graphics(SDL_Renderer* renderer, Letterbox letterbox, const SpriteLibrary* sprites);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer; }
+    const Letterbox& GetLetterbox() const { return letterbox; }
+    void SetLetterbox(const Letterbox& value) { letterbox = value; }
+    const SpriteLibrary* Sprites() const { return sprites; }
+
+    // Fills the whole window with the bar colour, then the canvas with `color`.
+    void Clear(const Color& color, const Color& bars = Color::Rgb(40, 58, 36));
+    void FillRect(const Rect& r, const Color& c);
+    void FillRoundedRect(const Rect& r, float radius, const Color& c);
+    void StrokeRoundedRect(const Rect& r, float radius, float width, const Color& c);
+    void FillCircle(Vector2 center, float radius, const Color& c);
+    void StrokeCircle(Vector2 center, float radius, float width, const Color& c);
+    void Line(Vector2 a, Vector2 b, float width, const Color& c);
+    // A pie slice from `startDegrees` (0 = up, clockwise) covering `fraction` of a turn.
+    void FillPie(Vector2 center, float radius, float startDegrees, float fraction, const Color& c);
+
+    void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees = 0);
+    // The left `amount` (0..1) of the sprite.
+    void DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount);
+    // A clockwise sweep from the top covering `amount` (0..1) of the sprite.
+    void DrawSpriteRadialFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount);
+
+    void DrawText(const std::string& text, const Rect& r, const TextStyle& style);
+    // Width and height in logical pixels the text takes, wrapped at `maxWidth` (0: no wrap).
+    Vector2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth = 0);
+
+    void PushClip(const Rect& r);
+    void PopClip();
+
+    // Textures made so far (for the benchmark and the tests).
+    std::size_t CachedTextureCount() const;
+
+private:
+    struct CachedTexture;
+    SDL_Texture* SpriteTexture(const Sprite& sprite, float& w, float& h);
+    SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
+    SDL_Texture* TextTexture(const std::string& text, const TextStyle& style, float wrapWidthPx, bool outline,
+                             float& w, float& h);
+    void ApplyClip();
+    void FillPolygon(const std::vector<Vector2>& screenPoints, const Color& c);
+
+    SDL_Renderer* renderer;
+    Letterbox letterbox;
+    const SpriteLibrary* sprites;
+    std::unique_ptr<FontLibrary> fonts;
+    std::map<std::string, std::unique_ptr<CachedTexture>> textures;
+    std::vector<Rect> clips;
+};
+
+}  // namespace Tallgrass::Engine

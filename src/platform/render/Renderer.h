@@ -1,0 +1,29 @@
+#pragma once
+
+// Renderer: a component that draws its object in the world, seen through the camera.
+// Draw is const: it reads the scene and never changes it. Renderers are drawn in
+// `sortingOrder`, then from the top of the screen down (farther first), then scene order.
+// The world pass runs before any UI.
+
+#include <optional>
+
+#include "platform/math/Rect.h"
+#include "platform/scene/Component.h"
+
+namespace Tallgrass::Engine {
+
+class Camera;
+class Graphics;
+
+class Renderer : public Component {
+public:
+    int sortingOrder = 0;
+
+    virtual void Draw(Graphics& graphics, const Camera& camera) const = 0;
+    // Logical screen rectangle the drawing covers (for culling and visibility).
+    virtual std::optional<Rect> ScreenBounds(const Camera& camera) const = 0;
+    // Whether `camera` sees any of it (enabled, active and on screen).
+    bool IsVisibleFrom(const Camera& camera) const;
+};
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+// Graphic: a UI element that draws something in its RectTransform's rectangle and can be
+// hit by the pointer (raycastTarget). Draw is const: it only reads the scene. The
+// UIDrawContext carries the subtree's alpha and the canvas's mapping to the screen.
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/scene/Component.h"
+
+namespace Tallgrass::Engine {
+
+class Graphics;
+class RectTransform;
+
+struct UIDrawContext {
+    Graphics& graphics;
+    float alpha = 1;   // canvas groups above
+    float scale = 1;   // logical pixels per canvas unit (world-space canvases vary)
+};
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    // Screen rectangle and drawing; `screenRect` is RectTransform::ScreenRect().
+    virtual void Draw(UIDrawContext& context, const Rect& screenRect) const = 0;
+    RectTransform* GetRectTransform() const;
+};
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+// Layout groups: place the active children of their object in a column (vertical) or a
+// row (horizontal) with padding and spacing, during the scene's layout pass (after the
+// late updates) or at once with Rebuild(). Children keep their own size along the flow
+// (their sizeDelta); across the flow they are stretched when `controlChildSize` is set,
+// else aligned by `childAlignment` (0 = left/bottom, 0.5 = centre, 1 = right/top).
+// With `fitContent`, the group resizes its own rectangle along the flow to hold them all
+// (the content of a scroll view).
+
+#include "platform/scene/Component.h"
+
+namespace Tallgrass::Engine {
+
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class LayoutGroup : public Component {
+public:
+    Padding padding;
+    float spacing = 0;
+    bool controlChildSize = true;
+    float childAlignment = 0.5f;
+    bool fitContent = false;
+
+    virtual void Rebuild() = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    void Rebuild() override;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+public:
+    void Rebuild() override;
+};
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+// Text: a UTF-8 string drawn in Quicksand inside its rectangle, wrapped and aligned, with
+// an optional outline (style.outlineWidth). `style.color` is the text colour; the
+// Graphic's `color` tints it further (alpha fades).
+
+#include <string>
+
+#include "platform/render/TextStyle.h"
+#include "platform/ui/Graphic.h"
+
+namespace Tallgrass::Engine {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    explicit Text(std::string value, float fontSize = 48) : text(std::move(value)) {
+        raycastTarget = false;
+        style.fontSize = fontSize;
+    }
+
+    std::string text;
+    TextStyle style;
+
+    void Draw(UIDrawContext& context, const Rect& screenRect) const override;
+};
+
+}  // namespace Tallgrass::Engine
