@@ -16,6 +16,13 @@ LocalDateTime StartTime(const Options& options) {
 }
 
 GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(opts)), random(opts.seed) {
+    // First, so a missing folder throws before anything is registered. The tables are
+    // found from the program's own place, so any working directory will do.
+    resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
+    Servarium::Register<ResourceLoader>(resources.get());
+    // Headless runs send no analytics: the wrapper exists, switched off, so level
+    // events are dropped without an error line each.
+    analytics.Start();
     Servarium::Register<IClock>(&clock);
     Servarium::Register<IRandom>(&random);
     Servarium::Register<ILogSink>(&stderrSink);
@@ -31,13 +38,18 @@ GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(o
 
 GameSession::~GameSession() {
     game.reset();
+    if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
     if (fileSink && Servarium::HasRegistered<ILogSink>(fileSink.get())) Servarium::Unregister<ILogSink>(fileSink.get());
     Servarium::Unregister<ILogSink>(&stderrSink);
     Servarium::Unregister<IRandom>(&random);
     Servarium::Unregister<IClock>(&clock);
 }
 
-void GameSession::Start() { game = Models::Game::CreateNew(); }
+void GameSession::Start() {
+    game = Models::Game::CreateNew();
+    // Nothing to bind or replant headless: a fresh game is loaded at once.
+    game->OnGameLoaded();
+}
 
 void GameSession::Frame(float deltaTime) {
     game->Update(deltaTime);

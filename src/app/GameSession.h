@@ -7,6 +7,8 @@
 #include "core/Game.h"
 #include "core/LogSinks.h"
 #include "core/Random.h"
+#include "core/ResourceLoader.h"
+#include "services/analytics/Analytics.h"
 
 namespace Tallgrass::App {
 
@@ -28,6 +30,7 @@ public:
 
     Models::Game& Game() { return *game; }
     FakeClock& Clock() { return clock; }
+    ResourceLoader& Resources() { return *resources; }
     const Options& GetOptions() const { return options; }
 
 private:
@@ -36,6 +39,8 @@ private:
     SeededRandom random;
     StderrLogSink stderrSink;
     std::unique_ptr<FileLogSink> fileSink;
+    std::unique_ptr<ResourceLoader> resources;
+    Helpers::Analytics::Analytics analytics;
     std::unique_ptr<Models::Game> game;
 };
 

@@ -4,6 +4,22 @@
 
 #include "app/CommandLine.h"
 #include "app/script/ScriptRunner.h"
+#include "app/tools/DataCheck.h"
+#include "app/tools/Simulator.h"
+#include "core/DataError.h"
+
+namespace {
+
+int Dispatch(const Tallgrass::App::Options& options) {
+    using namespace Tallgrass::App;
+    if (options.command == "script") return RunScriptCommand(options);
+    if (options.command == "sim") return RunSimCommand(options);
+    if (options.command == "check-data") return RunCheckDataCommand(options);
+    std::cerr << "tallgrass: \"" << options.command << "\" is not available in this build yet\n";
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace Tallgrass::App;
@@ -21,7 +37,11 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.command == "script") return RunScriptCommand(options);
-    std::cerr << "tallgrass: \"" << options.command << "\" is not available in this build yet\n";
-    return 1;
+    try {
+        return Dispatch(options);
+    } catch (const Tallgrass::DataError& error) {
+        // Broken shipped data: one message that names the place, and no game.
+        std::cerr << "tallgrass: " << error.what() << '\n';
+        return 1;
+    }
 }

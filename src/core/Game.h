@@ -5,6 +5,8 @@
 
 #include "core/GameBase.h"
 #include "core/HowToPlayState.h"
+#include "economy/Environment.h"
+#include "economy/LevelManager.h"
 
 namespace Tallgrass::Models {
 
@@ -21,11 +23,31 @@ public:
 
     void OnIPSChanged(double ips) override;
 
+    // A generator was planted, or replanted at start-up (true).
+    static inline StaticEvent<GeneratorBase&, bool> GeneratorPlanted;
+    // A fresh game's environments exist; the scene binds its views to them.
+    static inline StaticEvent<EnvironmentList&> EnvironmentsCreated;
+
+    EnvironmentList& Environments() { return environments; }
+    const EnvironmentList& Environments() const { return environments; }
+    Models::Environment& CurrPlantEnvironment() { return *environments.at(static_cast<std::size_t>(CurrPlantEnvIndex)); }
+    Models::LevelManager& LevelManager() { return *levelManager; }
+
+    // Starts a generator's production. A new planting (false) also charges its price
+    // and adds its income per second; the caller has checked that it is plantable.
+    void PlantGenerator(GeneratorBase& generatorBase, bool isLoadedFromStorage);
+
+    // Saved state: owned by the game, reachable by the save file.
+    EnvironmentList environments;
+    std::unique_ptr<Models::LevelManager> levelManager;
+
     std::int32_t CurrPlantEnvIndex = 0;
     Models::HowToPlayState HowToPlayState = Models::HowToPlayState::PlantState;
 
 protected:
     Game() = default;
+
+    void CreateEnvironments();
 
     std::int32_t generatorCount = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Servarium.h"
+#include "economy/GeneratorBase.h"
 
 namespace Tallgrass::Models {
 
@@ -60,8 +61,8 @@ void GameBase::EndOfFrameUpdate() {
     isMainCurrencyChanged = false;
 }
 
-void GameBase::OnGeneratorProduced(GeneratorBase& /*generator*/) {
-    // Production arrives with the generators; see Game.
+void GameBase::OnGeneratorProduced(GeneratorBase& generator) {
+    SetMainCurrency(mainCurrency + static_cast<double>(generator.IncomePerProductionGlobal()));
 }
 
 void GameBase::Initialize(bool isFirstTime) {

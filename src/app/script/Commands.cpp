@@ -6,6 +6,7 @@ namespace Tallgrass::App {
 void RegisterAllCommands(CommandTable& table) {
     // The order here is the order of the keys in the "state" line.
     RegisterCoreCommands(table);
+    RegisterEconomyCommands(table);
 }
 
 }  // namespace Tallgrass::App

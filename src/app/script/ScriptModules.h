@@ -6,5 +6,6 @@ class CommandTable;
 
 // Each subsystem's commands and "state" keys.
 void RegisterCoreCommands(CommandTable& table);
+void RegisterEconomyCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

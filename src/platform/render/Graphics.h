@@ -13,6 +13,7 @@
 //   g.DrawText("Hello", r, style);  g.MeasureText("Hello", style, maxWidth);
 //   g.PushClip(r); ... g.PopClip();
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FPoint;
 
 namespace Tallgrass::Engine {
 
@@ -56,30 +58,40 @@ public:
     // A pie slice from `startDegrees` (0 = up, clockwise) covering `fraction` of a turn.
     void FillPie(Vector2 center, float radius, float startDegrees, float fraction, const Color& c);
 
+    // A clockwise sweep from the top covering `amount` (0..1) of a rectangle.
+    void FillRadial(const Rect& r, const Color& c, float amount);
+
     void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees = 0);
     // The left `amount` (0..1) of the sprite.
-    void DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount);
+    void DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount,
+                                  float angleDegrees = 0);
     // A clockwise sweep from the top covering `amount` (0..1) of the sprite.
     void DrawSpriteRadialFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount);
 
-    void DrawText(const std::string& text, const Rect& r, const TextStyle& style);
+    // `scale`: logical pixels per unit of style.fontSize (world-space canvases shrink text).
+    void DrawText(const std::string& text, const Rect& r, const TextStyle& style, float scale = 1);
     // Width and height in logical pixels the text takes, wrapped at `maxWidth` (0: no wrap).
     Vector2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth = 0);
 
     void PushClip(const Rect& r);
     void PopClip();
 
+    // Drops text textures that were not drawn for a while; call once per rendered frame.
+    void EndFrame();
     // Textures made so far (for the benchmark and the tests).
     std::size_t CachedTextureCount() const;
 
 private:
     struct CachedTexture;
-    SDL_Texture* SpriteTexture(const Sprite& sprite, float& w, float& h);
+    SDL_Texture* ImageTexture(const std::string& file, float& w, float& h);
     SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
-    SDL_Texture* TextTexture(const std::string& text, const TextStyle& style, float wrapWidthPx, bool outline,
+    SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapPx, int outlinePx, int align,
                              float& w, float& h);
     void ApplyClip();
-    void FillPolygon(const std::vector<Vector2>& screenPoints, const Color& c);
+    void FillConvex(const std::vector<SDL_FPoint>& windowPoints, const Color& c, bool feather);
+    void TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tint, float amount);
+    std::vector<SDL_FPoint> RoundedRectPoints(const Rect& r, float radius) const;
+    std::vector<SDL_FPoint> CirclePoints(Vector2 center, float radius) const;
 
     SDL_Renderer* renderer;
     Letterbox letterbox;
@@ -87,6 +99,7 @@ private:
     std::unique_ptr<FontLibrary> fonts;
     std::map<std::string, std::unique_ptr<CachedTexture>> textures;
     std::vector<Rect> clips;
+    std::uint64_t frame = 0;
 };
 
 }  // namespace Tallgrass::Engine

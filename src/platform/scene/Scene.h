@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Event.h"
@@ -69,6 +70,10 @@ public:
     // Every component of active objects in scene order (depth first, child order).
     std::vector<Component*> ActiveComponents() const;
 
+    // Whether `object` still exists (not yet freed). Holders of plain pointers across
+    // frames check this.
+    bool IsAlive(const SceneObject* object) const { return live.count(object) != 0; }
+
     // Destroys everything now (the scene's end): OnDisable and OnDestroy of every component.
     void Clear();
 
@@ -81,16 +86,20 @@ private:
         Routine::Handle handle;
         const Component* owner;
         bool stopped = false;
+        std::uint64_t startFrame = 0;
     };
 
     void RequestDestroy(SceneObject& object);
     void RequestDestroy(Component& component);
     void FlushDestroyed();
     void ResumeRoutines();
-    bool StepRoutine(RunningRoutine& routine);
+    void StepRoutine(std::size_t index);
+    void SweepRoutines();
+    void StopRoutinesOfObject(const SceneObject& object);
     void CollectActive(const SceneObject& object, std::vector<Component*>& out) const;
 
     std::vector<std::unique_ptr<SceneObject>> roots;
+    std::unordered_set<const SceneObject*> live;
     std::vector<SceneObject*> objectsToDestroy;
     std::vector<Component*> componentsToDestroy;
     std::vector<RunningRoutine> routines;
@@ -101,6 +110,7 @@ private:
     float deltaTime = 0;
     std::uint64_t frameCount = 0;
     bool clearing = false;
+    int resuming = 0;
 };
 
 }  // namespace Tallgrass::Engine

@@ -32,6 +32,8 @@ struct Template {
 
 // A copy of the template under `parent` (a root when null) at the template's local placement.
 SceneObject& Instantiate(const Template& tmpl, Scene& scene, SceneObject* parent = nullptr);
+// A copy whose root is inactive: its components wake when it is activated (pools use it).
+SceneObject& InstantiateInactive(const Template& tmpl, Scene& scene, SceneObject* parent = nullptr);
 // A copy placed at a world position and rotation.
 SceneObject& Instantiate(const Template& tmpl, Scene& scene, Vector3 position, const Quaternion& rotation,
                          SceneObject* parent = nullptr);

@@ -6,6 +6,7 @@
 // per canvas unit, facing the camera. Disabled canvases are neither drawn nor hit.
 // Canvases draw in sortingOrder (higher on top); ties in scene order.
 
+#include "core/Event.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
@@ -33,6 +34,14 @@ public:
     Rect CanvasToScreen(const Rect& r) const;
     Camera* EffectiveCamera() const;
     bool IsWorldSpace() const { return renderMode == RenderMode::WorldSpace; }
+    // Logical screen size (a screen-space canvas's rectangle).
+    Vector2 screenSize{1080, 1920};
+
+protected:
+    void Awake() override;
+
+private:
+    ScopedConnection layout;
 };
 
 }  // namespace Tallgrass::Engine

@@ -4,7 +4,7 @@
 // topmost element under the pointer (its nearest handler up the tree); a release over the
 // element that took the press clicks it; moving a press more than `dragThreshold` starts
 // a drag on the nearest drag handler (a scroll view), which cancels the click. Enter and
-// exit follow the pressed pointers and the mouse.
+// exit follow the pressed pointers.
 //
 //   eventSystem.SetScene(&scene);
 //   eventSystem.Process(input);                    // the application does this each frame
@@ -56,7 +56,7 @@ private:
 
     Scene* scene = nullptr;
     std::map<int, PointerState> pointers;
-    PointerState mouseHover;
+    mutable std::vector<UIRaycastResult> scratch;
 };
 
 }  // namespace Tallgrass::Engine

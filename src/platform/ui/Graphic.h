@@ -23,6 +23,8 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Set by a button to show its state; multiplies `color` so game tints stay theirs.
+    Color stateTint = Color::White();
 
     // Screen rectangle and drawing; `screenRect` is RectTransform::ScreenRect().
     virtual void Draw(UIDrawContext& context, const Rect& screenRect) const = 0;

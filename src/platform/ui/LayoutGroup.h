@@ -12,6 +12,8 @@
 
 namespace Tallgrass::Engine {
 
+class SceneObject;
+
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
@@ -25,10 +27,9 @@ public:
     bool fitContent = false;
 
     virtual void Rebuild() = 0;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
+    // Every active group under `root`, innermost first, so a group sees the final sizes
+    // of the groups inside it. Canvases run it in the layout pass.
+    static void RebuildTree(SceneObject& root);
 };
 
 class VerticalLayoutGroup : public LayoutGroup {

@@ -51,6 +51,7 @@ private:
     bool snapping = false;
     bool dragging = false;
     float dragVelocity = 0;
+    float lastDrag = 0;
 };
 
 }  // namespace Tallgrass::Engine

@@ -1,0 +1,229 @@
+#include "platform/app/Application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/IPickable.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tallgrass::Engine {
+
+std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, SpriteLibrary sprites) {
+    // Only the event queue: no display, no sound card.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("Cannot start SDL events: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    const int w = std::max(1, static_cast<int>(windowSize.x)), h = std::max(1, static_cast<int>(windowSize.y));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(std::string("Cannot make the drawing surface: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("Cannot make the software renderer: ") + SDL_GetError());
+    }
+    return std::unique_ptr<Application>(
+        new Application(nullptr, renderer, surface, {static_cast<float>(w), static_cast<float>(h)}, std::move(sprites)));
+}
+
+std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, const std::string& title,
+                                                         SpriteLibrary sprites) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(windowSize.x), static_cast<int>(windowSize.y),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        throw std::runtime_error(std::string("Cannot make a renderer: ") + SDL_GetError());
+    }
+    // An idle game is watched, not touched: the screen must not go dark.
+    SDL_DisableScreenSaver();
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    return std::unique_ptr<Application>(new Application(
+        window, renderer, nullptr, {static_cast<float>(pw), static_cast<float>(ph)}, std::move(sprites)));
+}
+
+Application::Application(SDL_Window* w, SDL_Renderer* r, SDL_Surface* s, Vector2 windowSize, SpriteLibrary library)
+    : window(w), renderer(r), surface(s), sprites(std::move(library)), letterbox(LogicalScreenSize, windowSize),
+      scene(std::make_unique<Scene>()) {
+    graphics = std::make_unique<Graphics>(renderer, letterbox, &sprites);
+    eventSystem.SetScene(scene.get());
+    RefreshLetterbox();
+}
+
+Application::~Application() {
+    eventSystem.SetScene(nullptr);
+    scene.reset();
+    graphics.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    } else {
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+}
+
+void Application::ResetScene() {
+    eventSystem.SetScene(nullptr);
+    scene = std::make_unique<Scene>();
+    eventSystem.SetScene(scene.get());
+}
+
+void Application::RefreshLetterbox() {
+    Vector2 pointSize = letterbox.windowSize;
+    if (window) {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        SDL_GetWindowSize(window, &ww, &wh);
+        letterbox.windowSize = {static_cast<float>(pw), static_cast<float>(ph)};
+        pointSize = {static_cast<float>(ww), static_cast<float>(wh)};
+    }
+    graphics->SetLetterbox(letterbox);
+    input.SetLetterbox(letterbox, pointSize);
+}
+
+void Application::SetPaused(bool value) {
+    if (value == pausedState) return;
+    pausedState = value;
+    if (value) input.CancelAll();
+    Paused.Raise(value);
+}
+
+void Application::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            if (!quitRequested) {
+                quitRequested = true;
+                QuitRequested.Raise();
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    RefreshLetterbox();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Application::PollEvents() {
+    input.BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!input.HandleEvent(event)) HandleWindowEvent(event);
+    input.InputFrameEnded.Raise();
+    eventSystem.Process(input);
+}
+
+void Application::Frame(float deltaTime) {
+    if (firstFrame) {
+        // The app is running: the one "not paused" that every start begins with.
+        firstFrame = false;
+        SetPaused(false);
+    }
+    PollEvents();
+    scene->Frame(deltaTime);
+    Render();
+}
+
+void Application::Render() {
+    RenderScene(*scene, *graphics);
+    graphics->EndFrame();
+}
+
+void Application::Run() {
+    int refresh = 60;
+    SDL_DisplayMode mode;
+    if (window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+        refresh = mode.refresh_rate;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const double target = 1.0 / refresh;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!quitRequested) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(0.1, static_cast<double>(now - last) / static_cast<double>(frequency));
+        last = now;
+        Frame(static_cast<float>(dt));
+        SDL_RenderPresent(renderer);
+        // Vsync paces most displays; this keeps a driver without it from spinning.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        if (spent < target - 0.001) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+    }
+}
+
+bool Application::Screenshot(const std::filesystem::path& file) {
+    // Draw again into the target: a GPU back buffer is undefined after a present.
+    RenderScene(*scene, *graphics);
+    const int w = static_cast<int>(letterbox.windowSize.x), h = static_cast<int>(letterbox.windowSize.y);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        Log::Error(std::string("Cannot take a screenshot: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+    if (!ok) Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void Application::PushEvent(SDL_Event& event) { SDL_PushEvent(&event); }
+
+std::optional<Rect> Application::ScreenRectOf(const SceneObject& object) const {
+    if (const auto* rt = object.GetComponent<RectTransform>(); rt && rt->GetCanvas()) return rt->ScreenRect();
+    const Camera* camera = scene->MainCamera();
+    if (!camera) return std::nullopt;
+    for (const auto& c : object.Components())
+        if (const auto* pickable = dynamic_cast<const IPickable*>(c.get()))
+            if (auto bounds = pickable->ScreenBounds(*camera)) return bounds;
+    if (const auto* drawn = object.GetComponent<Engine::Renderer>()) return drawn->ScreenBounds(*camera);
+    return std::nullopt;
+}
+
+std::optional<Rect> Application::WindowRectOf(const SceneObject& object) const {
+    auto screen = ScreenRectOf(object);
+    if (!screen) return std::nullopt;
+    return letterbox.ScreenRectToWindow(*screen);
+}
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,496 @@
+#include "platform/render/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "core/Log.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SpriteLibrary.h"
+
+namespace Tallgrass::Engine {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+// Text textures unused for this many frames are dropped (timers change every second).
+constexpr std::uint64_t TextLifetimeFrames = 120;
+
+SDL_Color ToSdl(const Color& c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Drops the variation selectors and joiners the emoji font does not map on its own.
+std::string PlainEmoji(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xEF &&
+            static_cast<unsigned char>(text[i + 1]) == 0xB8 && static_cast<unsigned char>(text[i + 2]) == 0x8F) {
+            i += 2;  // U+FE0F
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+int WrapAlign(const TextStyle& style) {
+    switch (style.horizontal) {
+        case HorizontalAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case HorizontalAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+int CornerSegments(float radiusPx) { return std::clamp(static_cast<int>(radiusPx / 2), 3, 16); }
+
+}  // namespace
+
+struct Graphics::CachedTexture {
+    SDL_Texture* texture = nullptr;
+    float width = 0, height = 0;
+    bool transient = false;  // text: dropped when unused
+    std::uint64_t lastUsed = 0;
+    ~CachedTexture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library)
+    : renderer(r), letterbox(box), sprites(library), fonts(std::make_unique<FontLibrary>()) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+Graphics::~Graphics() {
+    textures.clear();
+    fonts.reset();
+}
+
+std::size_t Graphics::CachedTextureCount() const { return textures.size(); }
+
+void Graphics::EndFrame() {
+    ++frame;
+    std::erase_if(textures, [this](const auto& item) {
+        return item.second->transient && frame - item.second->lastUsed > TextLifetimeFrames;
+    });
+}
+
+// Screen space to window pixels.
+static SDL_FPoint ToWindow(const Letterbox& box, Vector2 p) {
+    const Vector2 w = box.ScreenToWindow(p);
+    return {w.x, w.y};
+}
+
+static SDL_FRect ToWindowRect(const Letterbox& box, const Rect& r) {
+    const Rect w = box.ScreenRectToWindow(r);
+    return {w.x, w.y, w.width, w.height};
+}
+
+void Graphics::Clear(const Color& color, const Color& bars) {
+    clips.clear();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color b = ToSdl(bars);
+    SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Color c = ToSdl(color);
+    const SDL_FRect all = ToWindowRect(letterbox, {0, 0, letterbox.logicalSize.x, letterbox.logicalSize.y});
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderFillRectF(renderer, &all);
+}
+
+void Graphics::FillRect(const Rect& r, const Color& c) {
+    if (c.a <= 0) return;
+    const SDL_Color s = ToSdl(c);
+    const SDL_FRect w = ToWindowRect(letterbox, r);
+    SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+    SDL_RenderFillRectF(renderer, &w);
+}
+
+// A convex polygon in window pixels, with a one-pixel soft edge so shapes do not look
+// jagged in the software renderer.
+void Graphics::FillConvex(const std::vector<SDL_FPoint>& points, const Color& c, bool feather) {
+    const std::size_t n = points.size();
+    if (n < 3 || c.a <= 0) return;
+    const SDL_Color solid = ToSdl(c);
+    SDL_Color clear = solid;
+    clear.a = 0;
+    SDL_FPoint center{0, 0};
+    for (const auto& p : points) center.x += p.x / static_cast<float>(n), center.y += p.y / static_cast<float>(n);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(n * 2 + 1);
+    vertices.push_back({center, solid, {0, 0}});
+    for (const auto& p : points) vertices.push_back({p, solid, {0, 0}});
+    for (std::size_t i = 0; i < n; ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(1 + i));
+        indices.push_back(static_cast<int>(1 + (i + 1) % n));
+    }
+    if (feather) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_FPoint& p = points[i];
+            float dx = p.x - center.x, dy = p.y - center.y;
+            const float len = std::sqrt(dx * dx + dy * dy);
+            if (len > 1e-3f) dx /= len, dy /= len;
+            vertices.push_back({{p.x + dx, p.y + dy}, clear, {0, 0}});
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const int a = static_cast<int>(1 + i), b = static_cast<int>(1 + (i + 1) % n);
+            const int oa = static_cast<int>(1 + n + i), ob = static_cast<int>(1 + n + (i + 1) % n);
+            indices.insert(indices.end(), {a, oa, ob, a, ob, b});
+        }
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+std::vector<SDL_FPoint> Graphics::RoundedRectPoints(const Rect& r, float radius) const {
+    const SDL_FRect w = ToWindowRect(letterbox, r);
+    const float rad = std::clamp(radius * letterbox.Scale(), 0.0f, std::min(w.w, w.h) / 2);
+    std::vector<SDL_FPoint> points;
+    if (rad < 0.5f) return {{w.x, w.y}, {w.x + w.w, w.y}, {w.x + w.w, w.y + w.h}, {w.x, w.y + w.h}};
+    const int segments = CornerSegments(rad);
+    const SDL_FPoint centers[4] = {
+        {w.x + w.w - rad, w.y + rad}, {w.x + w.w - rad, w.y + w.h - rad}, {w.x + rad, w.y + w.h - rad}, {w.x + rad, w.y + rad}};
+    // Window y grows downwards: start at the top-right corner, go clockwise on screen.
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = -Pi / 2 + static_cast<float>(corner) * Pi / 2;
+        for (int s = 0; s <= segments; ++s) {
+            const float a = start + (Pi / 2) * static_cast<float>(s) / static_cast<float>(segments);
+            points.push_back({centers[corner].x + std::cos(a) * rad, centers[corner].y + std::sin(a) * rad});
+        }
+    }
+    return points;
+}
+
+void Graphics::FillRoundedRect(const Rect& r, float radius, const Color& c) {
+    if (r.width <= 0 || r.height <= 0) return;
+    FillConvex(RoundedRectPoints(r, radius), c, true);
+}
+
+void Graphics::StrokeRoundedRect(const Rect& r, float radius, float width, const Color& c) {
+    if (width <= 0 || c.a <= 0) return;
+    const Rect inner{r.x + width, r.y + width, r.width - 2 * width, r.height - 2 * width};
+    const float innerRadius = std::max(0.0f, radius - width);
+    // Same point count on both rings: corners use the outer ring's segment count.
+    std::vector<SDL_FPoint> outer = RoundedRectPoints(r, std::max(radius, width * 1.01f));
+    std::vector<SDL_FPoint> in = RoundedRectPoints(inner, std::max(innerRadius, 0.01f));
+    if (outer.size() != in.size() || inner.width <= 0 || inner.height <= 0) {
+        FillRoundedRect(r, radius, c);
+        return;
+    }
+    const SDL_Color s = ToSdl(c);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const int n = static_cast<int>(outer.size());
+    for (const auto& p : outer) vertices.push_back({p, s, {0, 0}});
+    for (const auto& p : in) vertices.push_back({p, s, {0, 0}});
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        indices.insert(indices.end(), {i, j, n + j, i, n + j, n + i});
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), n * 2, indices.data(), static_cast<int>(indices.size()));
+}
+
+std::vector<SDL_FPoint> Graphics::CirclePoints(Vector2 center, float radius) const {
+    const SDL_FPoint c = ToWindow(letterbox, center);
+    const float rad = radius * letterbox.Scale();
+    const int segments = std::clamp(static_cast<int>(rad), 12, 96);
+    std::vector<SDL_FPoint> points;
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2 * Pi * static_cast<float>(i) / static_cast<float>(segments);
+        points.push_back({c.x + std::cos(a) * rad, c.y + std::sin(a) * rad});
+    }
+    return points;
+}
+
+void Graphics::FillCircle(Vector2 center, float radius, const Color& c) {
+    if (radius <= 0) return;
+    FillConvex(CirclePoints(center, radius), c, true);
+}
+
+void Graphics::StrokeCircle(Vector2 center, float radius, float width, const Color& c) {
+    if (radius <= 0 || width <= 0) return;
+    const std::vector<SDL_FPoint> outer = CirclePoints(center, radius);
+    const SDL_FPoint cw = ToWindow(letterbox, center);
+    const float k = std::max(0.0f, radius - width) / radius;
+    const SDL_Color s = ToSdl(c);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const int n = static_cast<int>(outer.size());
+    for (const auto& p : outer) vertices.push_back({p, s, {0, 0}});
+    for (const auto& p : outer) vertices.push_back({{cw.x + (p.x - cw.x) * k, cw.y + (p.y - cw.y) * k}, s, {0, 0}});
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        indices.insert(indices.end(), {i, j, n + j, i, n + j, n + i});
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), n * 2, indices.data(), static_cast<int>(indices.size()));
+}
+
+void Graphics::Line(Vector2 a, Vector2 b, float width, const Color& c) {
+    const SDL_FPoint p = ToWindow(letterbox, a), q = ToWindow(letterbox, b);
+    float dx = q.x - p.x, dy = q.y - p.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len < 1e-3f) return;
+    const float half = std::max(0.5f, width * letterbox.Scale() / 2);
+    const float nx = -dy / len * half, ny = dx / len * half;
+    FillConvex({{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}}, c, true);
+}
+
+void Graphics::FillPie(Vector2 center, float radius, float startDegrees, float fraction, const Color& c) {
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    if (fraction <= 0 || radius <= 0 || c.a <= 0) return;
+    const SDL_FPoint cw = ToWindow(letterbox, center);
+    const float rad = radius * letterbox.Scale();
+    const int segments = std::max(2, static_cast<int>(96 * fraction));
+    const SDL_Color s = ToSdl(c);
+    std::vector<SDL_Vertex> vertices{{cw, s, {0, 0}}};
+    std::vector<int> indices;
+    for (int i = 0; i <= segments; ++i) {
+        // 0 degrees is up, clockwise on screen (window y down).
+        const float a = (startDegrees + 360 * fraction * static_cast<float>(i) / static_cast<float>(segments)) * Pi / 180;
+        vertices.push_back({{cw.x + std::sin(a) * rad, cw.y - std::cos(a) * rad}, s, {0, 0}});
+        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+SDL_Texture* Graphics::ImageTexture(const std::string& file, float& w, float& h) {
+    const std::string key = "file:" + file;
+    auto it = textures.find(key);
+    if (it == textures.end()) {
+        auto cached = std::make_unique<CachedTexture>();
+        if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+            cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+            cached->width = static_cast<float>(surface->w);
+            cached->height = static_cast<float>(surface->h);
+            SDL_FreeSurface(surface);
+        } else {
+            Log::Error("Cannot load the image " + file + ": " + IMG_GetError());
+        }
+        it = textures.emplace(key, std::move(cached)).first;
+    }
+    w = it->second->width;
+    h = it->second->height;
+    return it->second->texture;
+}
+
+SDL_Texture* Graphics::EmojiTexture(const std::string& emoji, float& w, float& h) {
+    const std::string key = "emoji:" + emoji;
+    auto it = textures.find(key);
+    if (it == textures.end()) {
+        auto cached = std::make_unique<CachedTexture>();
+        if (TTF_Font* font = fonts->Emoji()) {
+            const std::string glyph = PlainEmoji(emoji);
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255})) {
+                cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+                cached->width = static_cast<float>(surface->w);
+                cached->height = static_cast<float>(surface->h);
+                SDL_FreeSurface(surface);
+            }
+        }
+        it = textures.emplace(key, std::move(cached)).first;
+    }
+    w = it->second->width;
+    h = it->second->height;
+    return it->second->texture;
+}
+
+SDL_Texture* Graphics::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapPx, int outlinePx,
+                                   int align, float& w, float& h) {
+    const std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b" : "r") + ":" + std::to_string(wrapPx) +
+                            ":" + std::to_string(outlinePx) + ":" + std::to_string(align) + ":" + text;
+    auto it = textures.find(key);
+    if (it == textures.end()) {
+        auto cached = std::make_unique<CachedTexture>();
+        cached->transient = true;
+        if (TTF_Font* font = fonts->Text(pixelSize, bold)) {
+            TTF_SetFontOutline(font, outlinePx);
+            TTF_SetFontWrappedAlign(font, align);
+            SDL_Surface* surface =
+                TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapPx));
+            TTF_SetFontOutline(font, 0);
+            if (surface) {
+                cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+                cached->width = static_cast<float>(surface->w);
+                cached->height = static_cast<float>(surface->h);
+                SDL_FreeSurface(surface);
+            }
+        }
+        it = textures.emplace(key, std::move(cached)).first;
+    }
+    it->second->lastUsed = frame;
+    w = it->second->width;
+    h = it->second->height;
+    return it->second->texture;
+}
+
+static void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                 const Color& tint, float angleDegrees) {
+    const SDL_Color t = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, t.r, t.g, t.b);
+    SDL_SetTextureAlphaMod(texture, t.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (angleDegrees == 0)
+        SDL_RenderCopyF(renderer, texture, src, &dst);
+    else
+        SDL_RenderCopyExF(renderer, texture, src, &dst, -angleDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+void Graphics::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees) {
+    DrawSpriteHorizontalFill(sprite, r, tint, 1, angleDegrees);
+}
+
+void Graphics::DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount,
+                                        float angleDegrees) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0 || tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
+    if (!sprite.file.empty()) {
+        float w = 0, h = 0;
+        SDL_Texture* texture = ImageTexture(sprite.file, w, h);
+        if (!texture) return;
+        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(w * amount)), static_cast<int>(h)};
+        SDL_FRect dst = ToWindowRect(letterbox, r);
+        dst.w *= amount;
+        Blit(renderer, texture, amount < 1 ? &src : nullptr, dst, tint, angleDegrees);
+        return;
+    }
+    if (amount < 1) PushClip({r.x, r.y, r.width * amount, r.height});
+    const float side = std::min(r.width, r.height);
+    const Color back = sprite.background * tint;
+    if (sprite.shape == SpriteShape::Circle)
+        FillCircle(r.Center(), side / 2, back);
+    else if (sprite.shape == SpriteShape::RoundedRect)
+        FillRoundedRect(r, side * 0.22f, back);
+    float w = 0, h = 0;
+    if (SDL_Texture* texture = EmojiTexture(sprite.emoji, w, h); texture && h > 0) {
+        const float size = side * sprite.emojiScale;
+        const float width = size * w / h;
+        const Rect glyph{r.Center().x - width / 2, r.Center().y - size / 2, width, size};
+        Blit(renderer, texture, nullptr, ToWindowRect(letterbox, glyph), Color{1, 1, 1, tint.a}, angleDegrees);
+    }
+    if (amount < 1) PopClip();
+}
+
+void Graphics::TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tint, float amount) {
+    const SDL_FRect dst = ToWindowRect(letterbox, r);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Color t = ToSdl(tint);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const SDL_FPoint c{dst.x + dst.w / 2, dst.y + dst.h / 2};
+    vertices.push_back({c, t, {0.5f, 0.5f}});
+    const int steps = std::max(2, static_cast<int>(120 * amount));
+    for (int i = 0; i <= steps; ++i) {
+        // Clockwise from the top; each ray stops at the rectangle's edge.
+        const float a = 2 * Pi * amount * static_cast<float>(i) / static_cast<float>(steps);
+        const float dx = std::sin(a), dy = -std::cos(a);
+        const float k = std::min(std::fabs(dx) > 1e-6f ? (dst.w / 2) / std::fabs(dx) : 1e9f,
+                                 std::fabs(dy) > 1e-6f ? (dst.h / 2) / std::fabs(dy) : 1e9f);
+        const SDL_FPoint p{c.x + dx * k, c.y + dy * k};
+        vertices.push_back({p, t, {(p.x - dst.x) / dst.w, (p.y - dst.y) / dst.h}});
+        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Graphics::FillRadial(const Rect& r, const Color& c, float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0 || c.a <= 0) return;
+    TexturedFan(nullptr, r, c, amount);
+}
+
+void Graphics::DrawSpriteRadialFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0 || tint.a <= 0) return;
+    if (amount >= 1) {
+        DrawSprite(sprite, r, tint);
+        return;
+    }
+    if (!sprite.file.empty()) {
+        float w = 0, h = 0;
+        if (SDL_Texture* texture = ImageTexture(sprite.file, w, h)) TexturedFan(texture, r, tint, amount);
+        return;
+    }
+    const float side = std::min(r.width, r.height);
+    const Rect square{r.Center().x - side / 2, r.Center().y - side / 2, side, side};
+    if (sprite.shape == SpriteShape::Circle)
+        FillPie(r.Center(), side / 2, 0, amount, sprite.background * tint);
+    else if (sprite.shape == SpriteShape::RoundedRect)
+        TexturedFan(nullptr, r, sprite.background * tint, amount);
+    float w = 0, h = 0;
+    if (SDL_Texture* texture = EmojiTexture(sprite.emoji, w, h); texture && h > 0) {
+        const float size = side * sprite.emojiScale, width = size * w / h;
+        TexturedFan(texture, {square.Center().x - width / 2, square.Center().y - size / 2, width, size},
+                    Color{1, 1, 1, tint.a}, amount);
+    }
+}
+
+void Graphics::DrawText(const std::string& text, const Rect& r, const TextStyle& style, float scale) {
+    if (text.empty() || style.color.a <= 0) return;
+    const float pxPerUnit = letterbox.Scale() * scale;
+    const int pixelSize = std::max(4, static_cast<int>(std::lround(style.fontSize * pxPerUnit)));
+    const int wrapPx = style.wrap ? std::max(1, static_cast<int>(r.width * letterbox.Scale())) : 0;
+    const int outlinePx = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * pxPerUnit))) : 0;
+    float w = 0, h = 0;
+    SDL_Texture* texture = TextTexture(text, pixelSize, style.bold, wrapPx, 0, WrapAlign(style), w, h);
+    if (!texture) return;
+    const SDL_FRect box = ToWindowRect(letterbox, r);
+    float x = box.x, y = box.y;
+    if (style.horizontal == HorizontalAlign::Center) x = box.x + (box.w - w) / 2;
+    if (style.horizontal == HorizontalAlign::Right) x = box.x + box.w - w;
+    if (style.vertical == VerticalAlign::Middle) y = box.y + (box.h - h) / 2;
+    if (style.vertical == VerticalAlign::Bottom) y = box.y + box.h - h;
+    x = std::round(x), y = std::round(y);
+    if (outlinePx > 0) {
+        float ow = 0, oh = 0;
+        if (SDL_Texture* outline = TextTexture(text, pixelSize, style.bold, wrapPx, outlinePx, WrapAlign(style), ow, oh)) {
+            const SDL_FRect dst{x - (ow - w) / 2, y - (oh - h) / 2, ow, oh};
+            Blit(renderer, outline, nullptr, dst, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a), 0);
+        }
+    }
+    Blit(renderer, texture, nullptr, SDL_FRect{x, y, w, h}, style.color, 0);
+}
+
+Vector2 Graphics::MeasureText(const std::string& text, const TextStyle& style, float maxWidth) {
+    if (text.empty()) return {};
+    const float s = letterbox.Scale();
+    const int pixelSize = std::max(4, static_cast<int>(std::lround(style.fontSize * s)));
+    float w = 0, h = 0;
+    TextTexture(text, pixelSize, style.bold, maxWidth > 0 ? static_cast<int>(maxWidth * s) : 0, 0, WrapAlign(style), w, h);
+    return {w / s, h / s};
+}
+
+void Graphics::PushClip(const Rect& r) {
+    clips.push_back(clips.empty() ? r : clips.back().Intersect(r));
+    ApplyClip();
+}
+
+void Graphics::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+    ApplyClip();
+}
+
+void Graphics::ApplyClip() {
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const Rect w = letterbox.ScreenRectToWindow(clips.back());
+    const SDL_Rect rect{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)),
+                        std::max(1, static_cast<int>(std::ceil(w.width))), std::max(1, static_cast<int>(std::ceil(w.height)))};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,164 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace Tallgrass::Engine {
+namespace {
+
+// "file:line:column" of a byte offset in a text.
+std::string Where(const std::string& origin, const std::string& text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return origin + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+std::string Where(const std::string& origin, const std::string& text, const std::string& key) {
+    const std::size_t at = text.find(nlohmann::json(key).dump());
+    return Where(origin, text, at == std::string::npos ? 0 : at);
+}
+
+// Paths stay inside the resources folder: no absolute paths, no "..".
+bool SafePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == "..") return false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string TrimSlashes(std::string s) {
+    while (!s.empty() && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::string LastPart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Folder(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string{} : path.substr(0, slash);
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(std::filesystem::path resourcesRoot) : root(std::move(resourcesRoot)) {
+    const std::filesystem::path file = root / "sprites.json";
+    std::ifstream in(file);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    LoadManifest(text.str(), file.string());
+}
+
+void SpriteLibrary::LoadManifest(const std::string& text, const std::string& origin) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(Where(origin, text, e.byte > 0 ? e.byte - 1 : 0) + ": " + e.what());
+    }
+    if (!doc.is_object()) throw std::runtime_error(Where(origin, text, 0) + ": the sprite manifest must be an object");
+    for (const auto& [path, entry] : doc.items()) {
+        auto fail = [&](const std::string& why) {
+            throw std::runtime_error(Where(origin, text, path) + ": sprite \"" + path + "\": " + why);
+        };
+        if (!SafePath(path)) fail("the path must stay inside the resources folder");
+        if (!entry.is_object()) fail("an entry must be an object");
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = path;
+        sprite->name = LastPart(path);
+        if (!entry.contains("emoji") || !entry["emoji"].is_string() || entry["emoji"].get<std::string>().empty())
+            fail("\"emoji\" must be a non-empty text");
+        sprite->emoji = entry["emoji"].get<std::string>();
+        if (entry.contains("background")) {
+            if (!entry["background"].is_string()) fail("\"background\" must be a colour such as \"#A0D468\"");
+            auto colour = Color::FromHex(entry["background"].get<std::string>());
+            if (!colour) fail("\"background\" must be a colour such as \"#A0D468\"");
+            sprite->background = *colour;
+            sprite->shape = SpriteShape::RoundedRect;
+        }
+        if (entry.contains("shape")) {
+            const std::string shape = entry["shape"].is_string() ? entry["shape"].get<std::string>() : "";
+            if (shape == "circle") sprite->shape = SpriteShape::Circle;
+            else if (shape == "rounded") sprite->shape = SpriteShape::RoundedRect;
+            else if (shape == "none") sprite->shape = SpriteShape::None;
+            else fail("\"shape\" must be \"circle\", \"rounded\" or \"none\"");
+        }
+        if (entry.contains("scale")) {
+            if (!entry["scale"].is_number() || entry["scale"].get<double>() <= 0 || entry["scale"].get<double>() > 1)
+                fail("\"scale\" must be a number above 0 and at most 1");
+            sprite->emojiScale = entry["scale"].get<float>();
+        }
+        manifest[path] = std::move(sprite);
+    }
+    cache.clear();
+}
+
+std::optional<std::filesystem::path> SpriteLibrary::ImageFile(const std::string& path) const {
+    if (root.empty()) return std::nullopt;
+    std::error_code error;
+    std::filesystem::path file = root / path;
+    if (file.extension() != ".png") file += ".png";
+    if (std::filesystem::is_regular_file(file, error)) return file;
+    return std::nullopt;
+}
+
+SpritePtr SpriteLibrary::GetSprite(const std::string& rawPath) const {
+    const std::string path = TrimSlashes(rawPath);
+    if (!SafePath(path)) return nullptr;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    SpritePtr found;
+    if (auto file = ImageFile(path)) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = path;
+        sprite->name = LastPart(path);
+        sprite->file = file->string();
+        found = sprite;
+    } else if (auto it = manifest.find(path); it != manifest.end()) {
+        found = it->second;
+    }
+    cache[path] = found;
+    return found;
+}
+
+std::vector<SpritePtr> SpriteLibrary::GetSpritesInFolder(const std::string& rawFolder) const {
+    const std::string folder = TrimSlashes(rawFolder);
+    if (!folder.empty() && !SafePath(folder)) return {};
+    std::map<std::string, SpritePtr> byName;
+    for (const auto& [path, sprite] : manifest)
+        if (Folder(path) == folder) byName[sprite->name] = GetSprite(path);
+    std::error_code error;
+    if (!root.empty() && std::filesystem::is_directory(root / folder, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
+            if (!entry.is_regular_file(error) || entry.path().extension() != ".png") continue;
+            const std::string name = entry.path().stem().string();
+            byName[name] = GetSprite(folder.empty() ? name : folder + "/" + name);
+        }
+    }
+    std::vector<SpritePtr> sprites;
+    for (auto& [name, sprite] : byName)
+        if (sprite) sprites.push_back(sprite);
+    return sprites;
+}
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,92 @@
+#include "platform/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tallgrass::Engine {
+namespace {
+
+// Canvas units of the content per logical screen pixel.
+float UnitsPerPixel(const Component& c) {
+    const auto* rt = c.Object().GetComponent<RectTransform>();
+    if (!rt) return 1;
+    const Canvas* canvas = rt->GetCanvas();
+    const float k = rt->CanvasScale() * (canvas ? canvas->ScreenScale() : 1);
+    return k > 1e-6f ? 1 / k : 1;
+}
+
+}  // namespace
+
+float ScrollRect::ScrollableHeight() const {
+    const auto* viewport = Object().GetComponent<RectTransform>();
+    if (!content || !viewport) return 0;
+    return std::max(0.0f, content->Size().y - viewport->Size().y);
+}
+
+float ScrollRect::ContentOffset() const { return content ? content->anchoredPosition.y : 0; }
+
+void ScrollRect::SetContentOffset(float offset) {
+    if (!content) return;
+    const float clamped = std::clamp(offset, 0.0f, ScrollableHeight());
+    if (clamped != offset) velocity = 0;
+    if (clamped == content->anchoredPosition.y) return;
+    content->anchoredPosition.y = clamped;
+    ValueChanged.Raise(VerticalNormalizedPosition());
+}
+
+float ScrollRect::VerticalNormalizedPosition() const {
+    const float h = ScrollableHeight();
+    if (h <= 0) return 1;
+    return std::clamp(1 - ContentOffset() / h, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetContentOffset((1 - std::clamp(value, 0.0f, 1.0f)) * ScrollableHeight());
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
+    dragging = true;
+    velocity = 0;
+    lastDragDelta = 0;
+}
+
+void ScrollRect::OnDrag(const PointerEventData& data) {
+    const float delta = data.delta.y * UnitsPerPixel(*this);
+    lastDragDelta += delta;
+    SetContentOffset(ContentOffset() + delta);
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging = false;
+    if (!inertia) velocity = 0;
+}
+
+void ScrollRect::OnScroll(const PointerEventData& data) {
+    velocity = 0;
+    SetContentOffset(ContentOffset() - data.scrollDelta.y * scrollSensitivity);
+}
+
+void ScrollRect::LateUpdate(float deltaTime) {
+    if (!content || deltaTime <= 0) return;
+    if (dragging) {
+        // A running average of the finger's speed: a flick keeps it, a pause lets it fall.
+        const float now = lastDragDelta / deltaTime;
+        velocity = velocity + (now - velocity) * std::min(1.0f, deltaTime * 10);
+        lastDragDelta = 0;
+        return;
+    }
+    if (velocity == 0) {
+        SetContentOffset(ContentOffset());  // content that shrank comes back into range
+        return;
+    }
+    SetContentOffset(ContentOffset() + velocity * deltaTime);
+    velocity *= std::pow(decelerationRate, deltaTime);
+    if (std::fabs(velocity) < 1) velocity = 0;
+}
+
+}  // namespace Tallgrass::Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/ResourceLoader.h"
+#include "core/Servarium.h"
+
+namespace Tallgrass::Testing {
+
+// A resource folder of a few files in a temporary directory, removed again at the end.
+// Register() makes it the folder the model loads from.
+class TestResources {
+public:
+    explicit TestResources(const std::map<std::string, std::string>& files) {
+        static std::atomic<int> counter{0};
+        root = std::filesystem::temp_directory_path() /
+               ("tallgrass-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(root);
+        for (const auto& [name, text] : files) Write(name, text);
+    }
+    ~TestResources() {
+        if (loader && Servarium::HasRegistered<ResourceLoader>(loader.get())) Servarium::Unregister<ResourceLoader>(loader.get());
+        std::error_code error;
+        std::filesystem::remove_all(root, error);
+    }
+    TestResources(const TestResources&) = delete;
+    TestResources& operator=(const TestResources&) = delete;
+
+    void Write(const std::string& relative, const std::string& text) {
+        const auto path = root / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    void Register() {
+        loader = std::make_unique<ResourceLoader>(root);
+        Servarium::Register<ResourceLoader>(loader.get());
+    }
+
+    const std::filesystem::path& Root() const { return root; }
+
+private:
+    std::filesystem::path root;
+    std::unique_ptr<ResourceLoader> loader;
+};
+
+}  // namespace Tallgrass::Testing
