@@ -4,7 +4,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/EngineOptions.h"
 #include "core/Servarium.h"
+#include "platform/app/Application.h"
+#include "presentation/SceneCatalog.h"
 
 namespace Tallgrass::App {
 
@@ -37,6 +40,7 @@ GameSession::GameSession(const Options& opts) : options(opts), clock(StartTime(o
 }
 
 GameSession::~GameSession() {
+    engine.reset();
     game.reset();
     if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
     if (fileSink && Servarium::HasRegistered<ILogSink>(fileSink.get())) Servarium::Unregister<ILogSink>(fileSink.get());
@@ -51,9 +55,19 @@ void GameSession::Start() {
     game->OnGameLoaded();
 }
 
+void GameSession::StartEngine() {
+    const Engine::Vector2 size = WindowSizeOption(options);
+    const std::string scene = SceneOption(options, Presentation::DefaultSceneName);
+    engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(resources->Root()));
+    (*Presentation::FindScene(scene))(*engine);
+}
+
 void GameSession::Frame(float deltaTime) {
+    if (engine) engine->PollEvents();
     game->Update(deltaTime);
+    if (engine) engine->UpdateScene(deltaTime);
     game->EndOfFrameUpdate();
+    if (engine) engine->Render();
     clock.Advance(deltaTime);
 }
 

@@ -10,6 +10,10 @@
 #include "core/ResourceLoader.h"
 #include "services/analytics/Analytics.h"
 
+namespace Tallgrass::Engine {
+class Application;
+}
+
 namespace Tallgrass::App {
 
 // A game run without a window, for scripts and tools: the fake clock, the seeded
@@ -25,8 +29,15 @@ public:
     // Builds the game the way a start of the app does.
     void Start();
     // One frame of `deltaTime` seconds: the per-frame update, the end-of-frame
-    // notification, and the clock moves on.
+    // notification, and the clock moves on. With the engine open, the frame also polls
+    // SDL events (input), runs the scene and renders it.
     void Frame(float deltaTime);
+    // Opens the headless engine: a software renderer on a surface of --size pixels
+    // (540x960 by default) showing the scene --scene names ("game" by default).
+    // Throws std::invalid_argument for a bad option.
+    void StartEngine();
+    // The engine, or null before StartEngine.
+    Engine::Application* GetEngine() { return engine.get(); }
 
     Models::Game& Game() { return *game; }
     FakeClock& Clock() { return clock; }
@@ -42,6 +53,7 @@ private:
     std::unique_ptr<ResourceLoader> resources;
     Helpers::Analytics::Analytics analytics;
     std::unique_ptr<Models::Game> game;
+    std::unique_ptr<Engine::Application> engine;
 };
 
 // The start of the fake clock: --clock, else the machine's local time now.

@@ -6,6 +6,7 @@
 #include "app/script/ScriptRunner.h"
 #include "app/tools/DataCheck.h"
 #include "app/tools/Simulator.h"
+#include "app/WindowedCommand.h"
 #include "core/DataError.h"
 
 namespace {
@@ -15,6 +16,7 @@ int Dispatch(const Tallgrass::App::Options& options) {
     if (options.command == "script") return RunScriptCommand(options);
     if (options.command == "sim") return RunSimCommand(options);
     if (options.command == "check-data") return RunCheckDataCommand(options);
+    if (options.command == "gallery" || options.command == "play") return RunWindowedCommand(options);
     std::cerr << "tallgrass: \"" << options.command << "\" is not available in this build yet\n";
     return 1;
 }

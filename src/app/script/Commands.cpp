@@ -7,6 +7,7 @@ void RegisterAllCommands(CommandTable& table) {
     // The order here is the order of the keys in the "state" line.
     RegisterCoreCommands(table);
     RegisterEconomyCommands(table);
+    RegisterEngineCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -73,6 +73,7 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out) {
     try {
         GameSession session(options);
         session.Start();
+        session.StartEngine();
         ScriptContext context(session, table, out);
         std::string text;
         while (std::getline(script, text)) {

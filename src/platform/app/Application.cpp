@@ -147,6 +147,11 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void Application::PollEvents() {
+    if (firstFrame) {
+        // The app is running: the one "not paused" that every start begins with.
+        firstFrame = false;
+        SetPaused(false);
+    }
     input.BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -156,15 +161,12 @@ void Application::PollEvents() {
 }
 
 void Application::Frame(float deltaTime) {
-    if (firstFrame) {
-        // The app is running: the one "not paused" that every start begins with.
-        firstFrame = false;
-        SetPaused(false);
-    }
     PollEvents();
-    scene->Frame(deltaTime);
+    UpdateScene(deltaTime);
     Render();
 }
+
+void Application::UpdateScene(float deltaTime) { scene->Frame(deltaTime); }
 
 void Application::Render() {
     RenderScene(*scene, *graphics);

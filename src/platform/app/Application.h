@@ -67,10 +67,13 @@ public:
     // Replaces the scene (the old one is cleared first).
     void ResetScene();
 
-    // One whole frame of `deltaTime` seconds (see the top of this file).
+    // One whole frame of `deltaTime` seconds (see the top of this file): PollEvents,
+    // UpdateScene, Render. A host that runs a model between them calls the three itself.
     void Frame(float deltaTime);
-    // Polls and dispatches SDL events only (Frame calls it).
+    // Polls and dispatches SDL events (input, UI callbacks, pause, quit).
     void PollEvents();
+    // The scene's frame: updates, routines, late updates, layout, end of frame.
+    void UpdateScene(float deltaTime);
     // Renders the scene and presents it.
     void Render();
     // The windowed main loop until a quit is requested.

@@ -148,12 +148,14 @@ void Graphics::FillConvex(const std::vector<SDL_FPoint>& points, const Color& c,
                        static_cast<int>(indices.size()));
 }
 
-std::vector<SDL_FPoint> Graphics::RoundedRectPoints(const Rect& r, float radius) const {
+std::vector<SDL_FPoint> Graphics::RoundedRectPoints(const Rect& r, float radius, int segments) const {
     const SDL_FRect w = ToWindowRect(letterbox, r);
     const float rad = std::clamp(radius * letterbox.Scale(), 0.0f, std::min(w.w, w.h) / 2);
     std::vector<SDL_FPoint> points;
-    if (rad < 0.5f) return {{w.x, w.y}, {w.x + w.w, w.y}, {w.x + w.w, w.y + w.h}, {w.x, w.y + w.h}};
-    const int segments = CornerSegments(rad);
+    if (segments <= 0) {
+        if (rad < 0.5f) return {{w.x, w.y}, {w.x + w.w, w.y}, {w.x + w.w, w.y + w.h}, {w.x, w.y + w.h}};
+        segments = CornerSegments(rad);
+    }
     const SDL_FPoint centers[4] = {
         {w.x + w.w - rad, w.y + rad}, {w.x + w.w - rad, w.y + w.h - rad}, {w.x + rad, w.y + w.h - rad}, {w.x + rad, w.y + rad}};
     // Window y grows downwards: start at the top-right corner, go clockwise on screen.
@@ -177,8 +179,9 @@ void Graphics::StrokeRoundedRect(const Rect& r, float radius, float width, const
     const Rect inner{r.x + width, r.y + width, r.width - 2 * width, r.height - 2 * width};
     const float innerRadius = std::max(0.0f, radius - width);
     // Same point count on both rings: corners use the outer ring's segment count.
-    std::vector<SDL_FPoint> outer = RoundedRectPoints(r, std::max(radius, width * 1.01f));
-    std::vector<SDL_FPoint> in = RoundedRectPoints(inner, std::max(innerRadius, 0.01f));
+    const int segments = CornerSegments(std::max(radius, width) * letterbox.Scale());
+    std::vector<SDL_FPoint> outer = RoundedRectPoints(r, std::max(radius, width * 1.01f), segments);
+    std::vector<SDL_FPoint> in = RoundedRectPoints(inner, std::max(innerRadius, 0.01f), segments);
     if (outer.size() != in.size() || inner.width <= 0 || inner.height <= 0) {
         FillRoundedRect(r, radius, c);
         return;
@@ -455,7 +458,7 @@ void Graphics::DrawText(const std::string& text, const Rect& r, const TextStyle&
     x = std::round(x), y = std::round(y);
     if (outlinePx > 0) {
         float ow = 0, oh = 0;
-        if (SDL_Texture* outline = TextTexture(text, pixelSize, style.bold, wrapPx, outlinePx, WrapAlign(style), ow, oh)) {
+        if (SDL_Texture* outline = TextTexture(text, pixelSize, style.bold, wrapPx > 0 ? wrapPx + 2 * outlinePx : 0, outlinePx, WrapAlign(style), ow, oh)) {
             const SDL_FRect dst{x - (ow - w) / 2, y - (oh - h) / 2, ow, oh};
             Blit(renderer, outline, nullptr, dst, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a), 0);
         }

@@ -90,7 +90,7 @@ private:
     void ApplyClip();
     void FillConvex(const std::vector<SDL_FPoint>& windowPoints, const Color& c, bool feather);
     void TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tint, float amount);
-    std::vector<SDL_FPoint> RoundedRectPoints(const Rect& r, float radius) const;
+    std::vector<SDL_FPoint> RoundedRectPoints(const Rect& r, float radius, int segments = 0) const;
     std::vector<SDL_FPoint> CirclePoints(Vector2 center, float radius) const;
 
     SDL_Renderer* renderer;

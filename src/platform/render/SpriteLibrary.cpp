@@ -8,12 +8,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DataError.h"
+
 namespace Tallgrass::Engine {
 namespace {
 
-// "file:line:column" of a byte offset in a text.
-std::string Where(const std::string& origin, const std::string& text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
+struct Position {
+    int line = 1, column = 1;
+};
+
+// Line and column of a byte offset in a text.
+Position Where(const std::string& text, std::size_t offset) {
+    int line = 1, column = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
         if (text[i] == '\n') {
             ++line;
@@ -22,12 +28,12 @@ std::string Where(const std::string& origin, const std::string& text, std::size_
             ++column;
         }
     }
-    return origin + ":" + std::to_string(line) + ":" + std::to_string(column);
+    return {line, column};
 }
 
-std::string Where(const std::string& origin, const std::string& text, const std::string& key) {
+Position Where(const std::string& text, const std::string& key) {
     const std::size_t at = text.find(nlohmann::json(key).dump());
-    return Where(origin, text, at == std::string::npos ? 0 : at);
+    return Where(text, at == std::string::npos ? 0 : at);
 }
 
 // Paths stay inside the resources folder: no absolute paths, no "..".
@@ -67,7 +73,7 @@ SpriteLibrary::SpriteLibrary(std::filesystem::path resourcesRoot) : root(std::mo
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    LoadManifest(text.str(), file.string());
+    LoadManifest(text.str(), "sprites.json");
 }
 
 void SpriteLibrary::LoadManifest(const std::string& text, const std::string& origin) {
@@ -75,25 +81,27 @@ void SpriteLibrary::LoadManifest(const std::string& text, const std::string& ori
     try {
         doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(Where(origin, text, e.byte > 0 ? e.byte - 1 : 0) + ": " + e.what());
+        const Position at = Where(text, e.byte > 0 ? e.byte - 1 : 0);
+        throw DataError(origin, at.line, at.column, "", std::string("is not valid JSON: ") + e.what());
     }
-    if (!doc.is_object()) throw std::runtime_error(Where(origin, text, 0) + ": the sprite manifest must be an object");
+    if (!doc.is_object()) throw DataError(origin, "the sprite manifest must be an object");
     for (const auto& [path, entry] : doc.items()) {
         auto fail = [&](const std::string& why) {
-            throw std::runtime_error(Where(origin, text, path) + ": sprite \"" + path + "\": " + why);
+            const Position at = Where(text, path);
+            throw DataError(origin, at.line, at.column, path, why);
         };
-        if (!SafePath(path)) fail("the path must stay inside the resources folder");
-        if (!entry.is_object()) fail("an entry must be an object");
+        if (!SafePath(path)) fail("leaves the resources folder");
+        if (!entry.is_object()) fail("is not an object");
         auto sprite = std::make_shared<Sprite>();
         sprite->path = path;
         sprite->name = LastPart(path);
         if (!entry.contains("emoji") || !entry["emoji"].is_string() || entry["emoji"].get<std::string>().empty())
-            fail("\"emoji\" must be a non-empty text");
+            fail("has no \"emoji\" text");
         sprite->emoji = entry["emoji"].get<std::string>();
         if (entry.contains("background")) {
-            if (!entry["background"].is_string()) fail("\"background\" must be a colour such as \"#A0D468\"");
+            if (!entry["background"].is_string()) fail("has a \"background\" that is not a colour such as \"#A0D468\"");
             auto colour = Color::FromHex(entry["background"].get<std::string>());
-            if (!colour) fail("\"background\" must be a colour such as \"#A0D468\"");
+            if (!colour) fail("has a \"background\" that is not a colour such as \"#A0D468\"");
             sprite->background = *colour;
             sprite->shape = SpriteShape::RoundedRect;
         }
@@ -102,11 +110,11 @@ void SpriteLibrary::LoadManifest(const std::string& text, const std::string& ori
             if (shape == "circle") sprite->shape = SpriteShape::Circle;
             else if (shape == "rounded") sprite->shape = SpriteShape::RoundedRect;
             else if (shape == "none") sprite->shape = SpriteShape::None;
-            else fail("\"shape\" must be \"circle\", \"rounded\" or \"none\"");
+            else fail("has a \"shape\" other than \"circle\", \"rounded\" or \"none\"");
         }
         if (entry.contains("scale")) {
             if (!entry["scale"].is_number() || entry["scale"].get<double>() <= 0 || entry["scale"].get<double>() > 1)
-                fail("\"scale\" must be a number above 0 and at most 1");
+                fail("has a \"scale\" that is not a number above 0 and at most 1");
             sprite->emojiScale = entry["scale"].get<float>();
         }
         manifest[path] = std::move(sprite);

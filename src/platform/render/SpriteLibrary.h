@@ -25,7 +25,7 @@ namespace Tallgrass::Engine {
 class SpriteLibrary {
 public:
     SpriteLibrary() = default;
-    // Loads `root`/sprites.json when it exists.
+    // Loads `root`/sprites.json when it exists; a bad manifest throws DataError.
     explicit SpriteLibrary(std::filesystem::path root);
 
     // Adds or replaces the manifest entries given as JSON text; `origin` names the file

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -22,6 +23,10 @@ class Scene;
 class SceneObject;
 
 struct Template {
+    Template() = default;
+    Template(std::string templateName, std::function<void(SceneObject& root)> builder)
+        : name(std::move(templateName)), build(std::move(builder)) {}
+
     std::string name;
     std::function<void(SceneObject& root)> build;
     // The template's own local placement, applied before build.

@@ -83,8 +83,7 @@ Rect RectTransform::LocalRect() const {
     const Vector2 aMax = p.Min() + Vector2::Scale(anchorMax, p.Size());
     const Vector2 size = (aMax - aMin) + sizeDelta;
     const Vector3 offset = Object().GetTransform().localPosition;
-    const Vector2 pivotPos = Vector2::Lerp(aMin, aMax, 0) + Vector2::Scale(anchorMax - anchorMin, pivot) +
-                             anchoredPosition + Vector2{offset.x, offset.y};
+    const Vector2 pivotPos = aMin + Vector2::Scale(aMax - aMin, pivot) + anchoredPosition + Vector2{offset.x, offset.y};
     const Vector2 mn = pivotPos - Vector2::Scale(pivot, size);
     return {mn.x, mn.y, size.x, size.y};
 }
