@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "presentation/gallery/GalleryStyle.h"
+#include "presentation/gallery/TweenSection.h"
 
 namespace Tallgrass::Presentation::Gallery {
 
@@ -24,6 +25,7 @@ std::vector<GallerySection> GallerySections() {
         PagesSection(),
         LayoutSection(),
         ShapesSection(),
+        TweenSection(),
     };
 }
 
