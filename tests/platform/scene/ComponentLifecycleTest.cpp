@@ -33,8 +33,8 @@ private:
 
 class ComponentLifecycleTest : public Tallgrass::Testing::TallgrassTest {
 protected:
+    std::vector<std::string> journal;  // outlives the scene, whose end is recorded too
     Scene scene;
-    std::vector<std::string> journal;
     Recorder& Add(SceneObject& object, const std::string& name) { return object.AddComponent<Recorder>(journal, name); }
 };
 
