@@ -7,11 +7,13 @@
 namespace Tallgrass::Tweening {
 
 void TweenGuard::Watch(Engine::SceneObject& object) {
-    if (!object.GetComponent<TweenGuard>()) object.AddComponent<TweenGuard>();
+    if (object.GetComponent<TweenGuard>()) return;
+    object.AddComponent<TweenGuard>().owner = &object;
 }
 
-void TweenGuard::OnDestroy() {
-    for (TweenRunner* runner : Servarium::RequestAll<TweenRunner>()) runner->CancelAll(&Object());
+TweenGuard::~TweenGuard() {
+    if (!owner) return;
+    for (TweenRunner* runner : Servarium::RequestAll<TweenRunner>()) runner->CancelAll(owner);
 }
 
 }  // namespace Tallgrass::Tweening

@@ -365,7 +365,12 @@ TEST_F(AnimationsControllerTest, ADestroyedObjectTakesItsTweensWithIt) {
     AnimationsController::AnimateIndicator(panel);
     AnimationsController::FadeOut(panel, AnimationCancelType::DontCancel, 1.f, 0.f);
     EXPECT_EQ(runner.CountOn(&panel), 3);
+    SceneObject& hidden = Panel("Hidden");
+    hidden.SetActive(false);  // never active, so it is destroyed without OnDestroy
+    AnimationsController::PingPongScaleUI(*hidden.GetComponent<RectTransform>(), 2.f, 0.5f, Ease::Linear,
+                                          AnimationCancelType::DontCancel);
     panel.Destroy();
+    hidden.Destroy();
     scene.Frame(0.f);
     EXPECT_EQ(runner.Count(), 0u);
     Frames(2.f);
