@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "presentation/gallery/GalleryStyle.h"
+#include "presentation/gallery/TweenSection.h"
 
 namespace Tallgrass::Presentation::Gallery {
 
@@ -25,6 +26,7 @@ std::vector<GallerySection> GallerySections() {
         PagesSection(),
         LayoutSection(),
         ShapesSection(),
+        TweenSection(),
         GestureSection(),
     };
 }

@@ -38,7 +38,7 @@ protected:
         return nullptr;
     }
     static std::string TapCount(const nlohmann::json& ui) {
-        const auto* element = Element(ui, "GalleryCanvas/Sections/Gestures/Body/TapCount");
+        const auto* element = Element(ui, "GalleryCanvas/Sections/Content/Gestures/Body/TapCount");
         return element ? (*element)["text"].get<std::string>() : "";
     }
     static nlohmann::json ChickRect(const nlohmann::json& ui) {
