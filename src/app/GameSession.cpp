@@ -144,7 +144,7 @@ void GameSession::StartEngine() {
     const Engine::Vector2 size = WindowSizeOption(options);
     const std::string scene = SceneOption(options, Presentation::DefaultSceneName);
     engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(resources->Root()));
-    (*Presentation::FindScene(scene))(*engine);
+    Presentation::OpenScene(*engine, scene, {.showFrameTime = options.Has("--fps")});
 }
 
 void GameSession::Frame(float deltaTime) {

@@ -38,7 +38,7 @@ int RunWindowedCommand(const Options& options) {
         Servarium::Register<ResourceLoader>(&resources);
         {
             auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(resources.Root()));
-            (*Presentation::FindScene(sceneName))(*app);
+            Presentation::OpenScene(*app, sceneName, {.showFrameTime = options.Has("--fps")});
             app->Run();
         }
         Servarium::Unregister<ResourceLoader>(&resources);
