@@ -8,13 +8,13 @@
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "economy/Generator.h"
+#include "economy/bonus/BonusManager.h"
 #include "persistence/SaveFileVersionInfo.h"
 #include "persistence/Serializer.h"
 #include "platform/app/Application.h"
 #include "platform/net/SystemNetworkReachability.h"
 #include "presentation/SceneCatalog.h"
 #include "services/localization/L10n.h"
-#include "economy/bonus/BonusManager.h"
 #include "shop/NonStoreProductDeserializer.h"
 #include "shop/ShopManager.h"
 
@@ -151,7 +151,7 @@ void GameSession::StartEngine() {
     reachability = std::make_unique<Engine::SystemNetworkReachability>(options.Has("--offline"));
     Servarium::Register<Services::Ads::INetworkReachability>(reachability.get());
     engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(resources->Root()));
-    (*Presentation::FindScene(scene))(*engine);
+    Presentation::OpenScene(*engine, scene, {.showFrameTime = options.Has("--fps")});
 }
 
 void GameSession::Frame(float deltaTime) {
@@ -159,7 +159,8 @@ void GameSession::Frame(float deltaTime) {
     game->Update(deltaTime);
     if (engine) engine->UpdateScene(deltaTime);
     game->EndOfFrameUpdate();
-    if (engine) engine->Render();
+    // Drawing only reads the scene, so a headless frame needs none: a screenshot draws
+    // the current frame when it is taken. This keeps long scripts fast.
     clock.Advance(deltaTime);
 }
 

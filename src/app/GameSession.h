@@ -51,7 +51,7 @@ public:
     void Restart();
     // One frame of `deltaTime` seconds: the per-frame update, the end-of-frame
     // notification, and the clock moves on. With the engine open, the frame also polls
-    // SDL events (input), runs the scene and renders it.
+    // SDL events (input) and runs the scene; it is drawn when a screenshot is taken.
     void Frame(float deltaTime);
     // Opens the headless engine: a software renderer on a surface of --size pixels
     // (540x960 by default) showing the scene --scene names ("game" by default).

@@ -44,7 +44,7 @@ int RunWindowedCommand(const Options& options) {
             auto analytics = Helpers::Analytics::StartAnalytics(options.dataDir);
             auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(resources.Root()));
             analytics.FollowAppPause(app->Paused);
-            (*Presentation::FindScene(sceneName))(*app);
+            Presentation::OpenScene(*app, sceneName, {.showFrameTime = options.Has("--fps")});
             app->Run();
         }
         Servarium::Unregister<Services::Ads::INetworkReachability>(&reachability);

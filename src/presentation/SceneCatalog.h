@@ -3,7 +3,7 @@
 // The scenes the program can open by name ("game", the default, and "gallery"). A
 // builder fills the application's fresh scene.
 //
-//   if (auto* build = FindScene("gallery")) (*build)(app);
+//   if (FindScene("gallery")) OpenScene(app, "gallery", {.showFrameTime = true});
 
 #include <functional>
 #include <string>
@@ -18,6 +18,15 @@ namespace Tallgrass::Presentation {
 using SceneBuilder = std::function<void(Engine::Application& app)>;
 
 const SceneBuilder* FindScene(const std::string& name);
+
+// What every scene gets besides its own objects.
+struct SceneSettings {
+    bool showFrameTime = false;  // --fps
+};
+
+// Builds the named scene (which must exist) with what every scene shares: the tween
+// runner, the icon lookup and the developer's frame-time label (F3 toggles it).
+void OpenScene(Engine::Application& app, const std::string& name, const SceneSettings& settings);
 std::vector<std::string> SceneNames();
 inline constexpr const char* DefaultSceneName = "game";
 

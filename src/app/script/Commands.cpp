@@ -7,13 +7,13 @@ void RegisterAllCommands(CommandTable& table) {
     // The order here is the order of the keys in the "state" line.
     RegisterCoreCommands(table);
     RegisterEconomyCommands(table);
-    RegisterEngineCommands(table);
-    RegisterAdCommands(table);
-    RegisterAudioCommands(table);
     RegisterSessionCommands(table);
-    RegisterInputCommands(table);
     RegisterBoosterCommands(table);
     RegisterShopCommands(table);
+    RegisterEngineCommands(table);
+    RegisterInputCommands(table);
+    RegisterAdCommands(table);
+    RegisterAudioCommands(table);
 }
 
 }  // namespace Tallgrass::App

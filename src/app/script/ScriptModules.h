@@ -7,12 +7,12 @@ class CommandTable;
 // Each subsystem's commands and "state" keys.
 void RegisterCoreCommands(CommandTable& table);
 void RegisterEconomyCommands(CommandTable& table);
-void RegisterEngineCommands(CommandTable& table);
-void RegisterAdCommands(CommandTable& table);
-void RegisterAudioCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
-void RegisterInputCommands(CommandTable& table);
 void RegisterBoosterCommands(CommandTable& table);
 void RegisterShopCommands(CommandTable& table);
+void RegisterEngineCommands(CommandTable& table);
+void RegisterInputCommands(CommandTable& table);
+void RegisterAdCommands(CommandTable& table);
+void RegisterAudioCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

@@ -107,6 +107,8 @@ bool Input::HandleEvent(const SDL_Event& event) {
                  event.key.keysym.sym == SDLK_AC_BACK)) {
                 backPressed = true;
                 Back.Raise();
+            } else if (event.key.repeat == 0) {
+                KeyPressed.Raise(static_cast<int>(event.key.keysym.sym));
             }
             return true;
         case SDL_KEYUP:

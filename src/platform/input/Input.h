@@ -9,6 +9,7 @@
 //   input.PointerEvents();  input.WheelEvents();  input.BackPressed();
 //   input.PointerChanged.Subscribe([](const PointerEvent& e) { ... });
 //   input.Back.Subscribe([] { ... });
+//   input.KeyPressed.Subscribe([](int sdlKeycode) { ... });
 //   input.PressedPointers();             // pointers down now, with their positions
 //   input.MousePosition();               // last known mouse position (hover)
 
@@ -48,6 +49,8 @@ public:
     Event<const PointerEvent&> PointerChanged;
     Event<const WheelEvent&> Wheel;
     Event<> Back;
+    // Every other key that goes down (not its repeats), by SDL key code: developer keys.
+    Event<int> KeyPressed;
     // Raised by the application after all of a frame's SDL events went through.
     Event<> InputFrameEnded;
 

@@ -17,7 +17,12 @@ void Image::Draw(UIDrawContext& context, const Rect& screenRect) const {
     if (!sprite) {
         const float radius = cornerRadius * context.scale;
         if (fillMethod == FillMethod::Radial360 && amount < 1) {
-            g.FillRadial(screenRect, tint, amount);
+            // A panel rounded into a disc sweeps as a disc (round cool-down overlays).
+            const float side = std::min(screenRect.width, screenRect.height);
+            if (radius >= side / 2 - 0.5f)
+                g.FillPie(screenRect.Center(), side / 2, 0, amount, tint);
+            else
+                g.FillRadial(screenRect, tint, amount);
             return;
         }
         Rect r = screenRect;

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "presentation/gallery/GalleryStyle.h"
+#include "presentation/gallery/TweenSection.h"
 
 namespace Tallgrass::Presentation::Gallery {
 
@@ -27,6 +28,7 @@ std::vector<GallerySection> GallerySections() {
         ShapesSection(),
         SoundsSection(),
         AdsSection(),
+        TweenSection(),
         GestureSection(),
     };
 }

@@ -43,7 +43,7 @@ GallerySection ImagesSection() {
                 Place(booster.Object(), {0, 1}, {110, 110}, {272, -122}, {0, 1});
                 SceneObject& overlay = CreateUIObject(booster.Object(), "imgCoolDown");
                 Stretch(overlay);
-                Image& coolDown = AddPanel(overlay, Color{0.3f, 0.3f, 0.3f, 0.6f});
+                Image& coolDown = AddPanel(overlay, Color{0.3f, 0.3f, 0.3f, 0.6f}, 55);
                 coolDown.fillMethod = FillMethod::Radial360;
                 Text& countdown = CreateText(booster.Object(), "txtCoolDown", "0:10", 30);
                 countdown.style.outlineWidth = 3;

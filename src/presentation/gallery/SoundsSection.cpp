@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/ResourceLoader.h"
 #include "core/Servarium.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -20,9 +21,11 @@ using Services::Audio::SoundType;
 namespace {
 
 // The gallery's audio, built once; the gallery stands in for the settings and
-// switches sound effects on.
+// switches sound effects on. A gallery built without the game's resources (a widget
+// test) has no sound table, and its sound buttons stay silent.
 void EnsureAudio(Scene& scene) {
     SceneObject* audio = scene.Find("Audio");
+    if (!audio && Servarium::GetServicesCount<ResourceLoader>() == 0) return;
     if (!audio) audio = &BuildAudio(scene);
     if (auto* controller = audio->GetComponent<AudioController>()) controller->IsSoundOn = true;
 }

@@ -1,0 +1,8 @@
+#include "presentation/animations/OpenerAnimationListener.h"
+
+Tallgrass::StaticEvent<> OpenerAnimationListener::OpenerAnimationFinished;
+
+void OpenerAnimationListener::OnAnimationComplete(Tallgrass::Engine::Transform& /*senderTransform*/,
+                                                  Tallgrass::Models::Animations::AnimationType animationType) {
+    if (animationType == Tallgrass::Models::Animations::AnimationType::Fadeout) OpenerAnimationFinished.Raise();
+}

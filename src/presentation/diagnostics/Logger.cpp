@@ -1,0 +1,7 @@
+#include "presentation/diagnostics/Logger.h"
+
+#include "core/Log.h"
+
+void Logger::Log(std::string_view /*message*/, bool /*logWithCheck*/) {}
+
+void Logger::LogError(std::string_view message) { Tallgrass::Log::Error(message); }

@@ -1,0 +1,5 @@
+#include "presentation/diagnostics/LoggerController.h"
+
+#include "platform/scene/SceneObject.h"
+
+void LoggerController::Start() { Object().Destroy(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// A development-only object in the scene: the game removes it as soon as it starts.
+class LoggerController : public Tallgrass::Engine::Component {
+protected:
+    void Start() override;
+};

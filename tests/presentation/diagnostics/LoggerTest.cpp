@@ -1,0 +1,37 @@
+#include "presentation/diagnostics/Logger.h"
+
+#include <gtest/gtest.h>
+
+#include "common/TallgrassTest.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "presentation/diagnostics/LoggerController.h"
+#include "presentation/diagnostics/Vibration.h"
+
+namespace {
+
+class LoggerTest : public Tallgrass::Testing::TallgrassTest {};
+
+TEST_F(LoggerTest, OnlyErrorsReachTheLog) {
+    Logger::Log("chatty", true);
+    Logger::LogError("GameController: something failed");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, Tallgrass::LogLevel::Error);
+    EXPECT_EQ(log.lines[0].message, "GameController: something failed");
+}
+
+TEST_F(LoggerTest, TheLoggerObjectRemovesItselfWhenTheSceneStarts) {
+    Tallgrass::Engine::Scene scene;
+    scene.CreateObject("Logger").AddComponent<LoggerController>();
+    scene.Frame(0.f);
+    scene.Frame(0.f);
+    EXPECT_EQ(scene.Find("Logger"), nullptr);
+}
+
+TEST_F(LoggerTest, VibratingWithoutARumbleDeviceDoesNothing) {
+    Vibration::Vibrate(100);
+    Vibration::Vibrate(0);
+    SUCCEED();
+}
+
+}  // namespace
