@@ -2,11 +2,16 @@
 
 #include "platform/app/Application.h"
 #include "platform/scene/Camera.h"
+#include "presentation/ads/AdsRig.h"
+#include "presentation/audio/AudioRig.h"
 
 namespace Tallgrass::Presentation {
 
 void BuildGameScene(Engine::Application& app) {
     Engine::Scene& scene = app.GetScene();
+    // The sound service first: everything that starts after it may ask for IAudio.
+    BuildAudio(scene);
+    BuildAds(scene);
     scene.background = Engine::Color::Rgb(126, 200, 80);
     Engine::SceneObject& rig = scene.CreateObject("CameraRig");
     Engine::SceneObject& cameraObject = rig.CreateChild("Main Camera");

@@ -26,6 +26,12 @@ public:
         for (const auto& [name, text] : files) Write(name, text);
         // Every fresh game builds its shop: an empty catalog unless the test brings one.
         if (!files.contains("NonStoreProductCatalog.json")) Write("NonStoreProductCatalog.json", "[]");
+        // Every game scene builds its audio: the shipped sound table unless the test brings one.
+        for (const char* table : {"Audio/AudioEntityCollection.csv", "Audio/AudioMixerGroups.csv"}) {
+            if (files.contains(table)) continue;
+            std::filesystem::create_directories((root / table).parent_path());
+            std::filesystem::copy_file(std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources" / table, root / table);
+        }
     }
     ~TestResources() {
         if (loader && Servarium::HasRegistered<ResourceLoader>(loader.get())) Servarium::Unregister<ResourceLoader>(loader.get());

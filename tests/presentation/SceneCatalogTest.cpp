@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TallgrassTest.h"
+#include "core/ResourceLoader.h"
 #include "core/Servarium.h"
 #include "platform/app/Application.h"
 #include "platform/scene/SceneObject.h"
@@ -15,6 +16,10 @@ namespace {
 
 class SceneCatalogTest : public Testing::TallgrassTest {
 protected:
+    void SetUp() override {
+        TallgrassTest::SetUp();
+        Servarium::Register<ResourceLoader>(&resources);
+    }
     void Open(const std::string& name, SceneSettings settings) {
         app = Engine::Application::CreateHeadless({540, 960}, Engine::SpriteLibrary(TALLGRASS_SOURCE_DIR "/resources"));
         OpenScene(*app, name, settings);
@@ -36,6 +41,7 @@ protected:
         app.reset();
         TallgrassTest::TearDown();
     }
+    ResourceLoader resources{TALLGRASS_SOURCE_DIR "/resources"};
     std::unique_ptr<Engine::Application> app;
 };
 

@@ -90,10 +90,10 @@ TEST_F(GalleryScriptTest, ASkippedOrFailedVideoPaysNothing) {
     }
 }
 
-TEST_F(GalleryScriptTest, AnOutcomeNeedsAnAdProviderAndAKnownWord) {
-    const RunResult noAds = RunTallgrass("script --data-dir '" + data.Str() + "' -", "ad finish\n");
-    EXPECT_EQ(noAds.status, 0);
-    EXPECT_NE(noAds.err.find("this scene shows no ads"), std::string::npos) << noAds.err;
+TEST_F(GalleryScriptTest, AnOutcomeNeedsAKnownWordAndTheGameSceneTakesIt) {
+    const RunResult game = RunTallgrass("script --data-dir '" + data.Str() + "' -", "ad finish\n");
+    EXPECT_EQ(game.status, 0);
+    EXPECT_EQ(game.err.find("this scene shows no ads"), std::string::npos) << game.err;
     const RunResult bad = Script("ad later\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("usage: ad finish|skip|fail"), std::string::npos) << bad.err;
