@@ -22,8 +22,8 @@ constexpr OptionSpec KnownOptions[] = {
 };
 
 const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : KnownOptions)
-        if (name == spec.name) return &spec;
+    for (const OptionSpec& option : KnownOptions)
+        if (name == option.name) return &option;
     return nullptr;
 }
 
@@ -66,9 +66,9 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
             continue;
         }
         if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
-            const OptionSpec* spec = FindOption(arg);
-            if (!spec) return CommandLineError{"unknown option " + arg + " (see tallgrass --help)"};
-            if (!spec->takesValue) {
+            const OptionSpec* known = FindOption(arg);
+            if (!known) return CommandLineError{"unknown option " + arg + " (see tallgrass --help)"};
+            if (!known->takesValue) {
                 options.flags.push_back(arg);
                 continue;
             }
