@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/EngineOptions.h"
+#include "app/tools/DataCheck.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "economy/Generator.h"
@@ -15,8 +16,6 @@
 #include "platform/net/SystemNetworkReachability.h"
 #include "presentation/SceneCatalog.h"
 #include "services/localization/L10n.h"
-#include "shop/NonStoreProductDeserializer.h"
-#include "shop/ShopManager.h"
 
 namespace Tallgrass::App {
 
@@ -76,9 +75,10 @@ void GameSession::Start() {
     bonusOffers = std::make_unique<BonusOffers>();
     maxUpgradeCostReports = std::make_unique<MaxUpgradeCostReports>();
     boosterTimeAway = std::make_unique<BoosterTimeAway>();
-    // The catalog first: a broken one stops start-up before the save is touched,
-    // instead of failing the save's reading and sending the save aside.
-    Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
+    // The shipped data first: a broken table, catalog, sound table or language file stops
+    // start-up before the save is touched, also when a save means the tables would not
+    // be needed this run, and instead of failing the save's reading and sending it aside.
+    VerifyShippedData();
     // Start-up step 2: the saved game, restored and announced as deserialized.
     if (saveUse != SaveUse::None) game = Serializer::Deserialize<Models::Game>();
     // Start-up step 3: without one, a fresh game.

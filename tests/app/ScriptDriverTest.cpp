@@ -3,6 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "common/RunTallgrass.h"
 
 namespace Tallgrass::Testing {
@@ -60,6 +64,36 @@ TEST_F(ScriptDriverTest, VersionAndHelpAndUnknownOptions) {
     const RunResult bad = RunTallgrass("script --colour red -");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("unknown option --colour"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Tallgrass::Testing
+
+namespace Tallgrass::Testing {
+namespace {
+
+TEST(ShippedData, ABrokenTableStopsStartUpEvenWhenASaveWouldNotNeedIt) {
+    TempDir data, resources;
+    std::filesystem::copy(std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources", resources.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string options = "script --data-dir '" + data.Str() + "' --resources '" + resources.Str() + "' -";
+    ASSERT_EQ(RunTallgrass(options, "model plant 0 0\n").status, 0);  // leaves a save behind
+
+    const auto table = resources.Path() / "GeneratorData.csv";
+    std::string text;
+    {
+        std::ifstream in(table, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto firstRow = text.find('\n') + 1;
+    const auto firstComma = text.find(',', firstRow);
+    text.replace(firstComma + 1, text.find(',', firstComma + 1) - firstComma - 1, "ten");
+    std::ofstream(table, std::ios::binary) << text;
+
+    const RunResult run = RunTallgrass(options, "state\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("GeneratorData.csv:2:2: \"ten\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -26,11 +26,16 @@ public:
         for (const auto& [name, text] : files) Write(name, text);
         // Every fresh game builds its shop: an empty catalog unless the test brings one.
         if (!files.contains("NonStoreProductCatalog.json")) Write("NonStoreProductCatalog.json", "[]");
+        // Start-up reads every language file: the shipped ones unless the test brings its own.
+        const auto shipped = std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources";
+        bool ownLanguages = false;
+        for (const auto& [name, text] : files) ownLanguages |= name.rfind("L10n/", 0) == 0;
+        if (!ownLanguages) std::filesystem::copy(shipped / "L10n", root / "L10n");
         // Every game scene builds its audio: the shipped sound table unless the test brings one.
         for (const char* table : {"Audio/AudioEntityCollection.csv", "Audio/AudioMixerGroups.csv"}) {
             if (files.contains(table)) continue;
             std::filesystem::create_directories((root / table).parent_path());
-            std::filesystem::copy_file(std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources" / table, root / table);
+            std::filesystem::copy_file(shipped / table, root / table);
         }
     }
     ~TestResources() {

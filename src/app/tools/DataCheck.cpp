@@ -9,20 +9,24 @@
 #include "economy/GeneratorBuilder.h"
 #include "services/audio/AudioEntityCollection.h"
 #include "shop/NonStoreProductDeserializer.h"
-#include "shop/ShopManager.h"
 #include "services/localization/LanguageFile.h"
+#include "shop/ShopManager.h"
 
 namespace Tallgrass::App {
+
+void VerifyShippedData() {
+    Models::GeneratorBuilder::EnsureLoaded();
+    Models::EnvironmentBuilder::ReadEnvironmentRecords();
+    Services::Audio::AudioEntityCollection::Read();
+    Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
+    Services::Localization::CheckLanguageFiles(ResourceLoader::Registered());
+}
 
 void CheckData(const Options& options) {
     ResourceLoader loader(ResourceLoader::FindRoot(options.resources));
     Servarium::Register<ResourceLoader>(&loader);
     try {
-        Models::GeneratorBuilder::EnsureLoaded();
-        Models::EnvironmentBuilder::ReadEnvironmentRecords();
-        Services::Audio::AudioEntityCollection::Read();
-        Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath);
-        Services::Localization::CheckLanguageFiles(loader);
+        VerifyShippedData();
     } catch (...) {
         Servarium::Unregister<ResourceLoader>(&loader);
         throw;
