@@ -21,6 +21,9 @@ std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, Spr
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL events: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A headless game mixes its sounds without a sound card, unless SDL_AUDIODRIVER asks
+    // for a driver (disk, to record a script's sound); the environment wins over this hint.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     const int w = std::max(1, static_cast<int>(windowSize.x)), h = std::max(1, static_cast<int>(windowSize.y));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw std::runtime_error(std::string("Cannot make the drawing surface: ") + SDL_GetError());
