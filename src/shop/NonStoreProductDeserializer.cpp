@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataError.h"
+#include "core/JsonData.h"
 #include "core/Extensions.h"
 #include "core/ResourceLoader.h"
 #include "shop/GemPayment.h"
@@ -15,24 +16,6 @@ namespace Tallgrass::Models::Shop {
 namespace {
 
 using nlohmann::json;
-
-struct Place {
-    int line = 1;
-    int column = 1;
-};
-
-Place PlaceOf(std::string_view text, std::size_t offset) {
-    Place place;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++place.line;
-            place.column = 1;
-        } else {
-            ++place.column;
-        }
-    }
-    return place;
-}
 
 // Where each element of the root array starts, so an error can point at its product.
 std::vector<std::size_t> ElementOffsets(std::string_view text) {
@@ -71,13 +54,7 @@ public:
     CatalogReader(std::string_view catalogText, std::string file) : text(catalogText), fileName(std::move(file)) {}
 
     std::vector<NonStoreProductData> Read() {
-        json root;
-        try {
-            root = json::parse(text);
-        } catch (const json::parse_error& error) {
-            const Place place = PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0);
-            throw DataError(fileName, place.line, place.column, "", std::string("is not valid JSON: ") + error.what());
-        }
+        const json root = ParseJsonData(text, fileName);
         if (!root.is_array()) Fail(0, "", "the catalog must be an array of products");
         offsets = ElementOffsets(text);
         std::vector<NonStoreProductData> records;
@@ -93,7 +70,7 @@ public:
 private:
     [[noreturn]] void Fail(std::size_t index, const std::string& value, const std::string& problem) const {
         const std::size_t offset = index < offsets.size() ? offsets[index] : 0;
-        const Place place = PlaceOf(text, offset);
+        const TextPlace place = PlaceInText(text, offset);
         throw DataError(fileName, place.line, place.column, value, problem);
     }
 

@@ -28,7 +28,11 @@ void BonusManager::ResetForNewRun() {
 
 Bonus* BonusManager::Get(BonusType bonusType) {
     const auto index = static_cast<std::size_t>(bonusType);
-    if (index >= Bonuses().size()) return BonusFactory::Create(bonusType).get();
+    if (index >= Bonuses().size()) {
+        // No slot to keep it in: the factory logs the undefined type and yields nothing.
+        (void)BonusFactory::Create(bonusType);
+        return nullptr;
+    }
     auto& slot = Bonuses()[index];
     if (!slot)
         slot = BonusFactory::Create(bonusType);

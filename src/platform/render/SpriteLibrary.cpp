@@ -9,31 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataError.h"
+#include "core/JsonData.h"
 
 namespace Tallgrass::Engine {
 namespace {
 
-struct Position {
-    int line = 1, column = 1;
-};
-
-// Line and column of a byte offset in a text.
-Position Where(const std::string& text, std::size_t offset) {
-    int line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-Position Where(const std::string& text, const std::string& key) {
+// The place of a key's first mention in a text.
+TextPlace Where(const std::string& text, const std::string& key) {
     const std::size_t at = text.find(nlohmann::json(key).dump());
-    return Where(text, at == std::string::npos ? 0 : at);
+    return PlaceInText(text, at == std::string::npos ? 0 : at);
 }
 
 // Paths stay inside the resources folder: no absolute paths, no "..".
@@ -77,17 +61,11 @@ SpriteLibrary::SpriteLibrary(std::filesystem::path resourcesRoot) : root(std::mo
 }
 
 void SpriteLibrary::LoadManifest(const std::string& text, const std::string& origin) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        const Position at = Where(text, e.byte > 0 ? e.byte - 1 : 0);
-        throw DataError(origin, at.line, at.column, "", std::string("is not valid JSON: ") + e.what());
-    }
+    const nlohmann::json doc = ParseJsonData(text, origin);
     if (!doc.is_object()) throw DataError(origin, "the sprite manifest must be an object");
     for (const auto& [path, entry] : doc.items()) {
         auto fail = [&](const std::string& why) {
-            const Position at = Where(text, path);
+            const TextPlace at = Where(text, path);
             throw DataError(origin, at.line, at.column, path, why);
         };
         if (!SafePath(path)) fail("leaves the resources folder");

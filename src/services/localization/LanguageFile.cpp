@@ -4,41 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonData.h"
+
 namespace Tallgrass::Services::Localization {
-namespace {
-
-struct Place {
-    int line = 1;
-    int column = 1;
-};
-
-Place PlaceOf(const std::string& text, std::size_t offset) {
-    Place place;
-    offset = std::min(offset, text.size());
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++place.line;
-            place.column = 1;
-        } else {
-            ++place.column;
-        }
-    }
-    return place;
-}
-
-}  // namespace
-
 std::map<std::string, std::string> ParseLanguageFile(const TextResource& resource) {
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(resource.text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library counts the byte after the fault; the place is the byte itself.
-        const Place place = PlaceOf(resource.text, error.byte > 0 ? error.byte - 1 : 0);
-        const std::size_t at = std::min(resource.text.size(), error.byte > 0 ? error.byte - 1 : 0);
-        throw DataError(resource.fileName, place.line, place.column, resource.text.substr(at, 1),
-                        "is not valid JSON here");
-    }
+    const auto document = ParseJsonData<nlohmann::ordered_json>(resource.text, resource.fileName);
     if (!document.is_object()) throw DataError(resource.fileName, "a language file is one JSON object of texts");
     std::map<std::string, std::string> texts;
     for (const auto& [key, value] : document.items()) {
@@ -47,7 +17,7 @@ std::map<std::string, std::string> ParseLanguageFile(const TextResource& resourc
             continue;
         }
         const std::size_t at = resource.text.find(nlohmann::ordered_json(key).dump());
-        const Place place = PlaceOf(resource.text, at == std::string::npos ? 0 : at);
+        const TextPlace place = PlaceInText(resource.text, at == std::string::npos ? 0 : at);
         throw DataError(resource.fileName, place.line, place.column, key, "must hold a text, not " +
                                                                                 std::string(value.type_name()));
     }

@@ -66,7 +66,7 @@ private:
 };
 
 // C major pentatonic, MIDI notes; 0 is a rest.
-constexpr int C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79;
+constexpr int C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76;
 
 // Eight bars of eighth notes.
 constexpr int Melody[Bars][8] = {
