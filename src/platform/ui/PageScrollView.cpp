@@ -10,12 +10,9 @@
 namespace Tallgrass::Engine {
 namespace {
 
-float UnitsPerPixel(const Component& c) {
+float UnitsPerScreenPixel(const Component& c) {
     const auto* rt = c.Object().GetComponent<RectTransform>();
-    if (!rt) return 1;
-    const Canvas* canvas = rt->GetCanvas();
-    const float k = rt->CanvasScale() * (canvas ? canvas->ScreenScale() : 1);
-    return k > 1e-6f ? 1 / k : 1;
+    return rt ? rt->UnitsPerScreenPixel() : 1;
 }
 
 }  // namespace
@@ -88,7 +85,7 @@ void PageScrollView::OnBeginDrag(const PointerEventData&) {
 }
 
 void PageScrollView::OnDrag(const PointerEventData& data) {
-    const float delta = -data.delta.x * UnitsPerPixel(*this);
+    const float delta = -data.delta.x * UnitsPerScreenPixel(*this);
     SetOffset(Offset() + delta);
     lastDrag += delta;
 }

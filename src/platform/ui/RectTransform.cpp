@@ -113,6 +113,12 @@ Rect RectTransform::CanvasRect() const {
 
 float RectTransform::CanvasScale() const { return ChildMapping(*this).scale.y; }
 
+float RectTransform::UnitsPerScreenPixel() const {
+    const Canvas* canvas = GetCanvas();
+    const float k = CanvasScale() * (canvas ? canvas->ScreenScale() : 1);
+    return k > 1e-6f ? 1 / k : 1;
+}
+
 Rect RectTransform::ScreenRect() const {
     const Rect r = CanvasRect();
     Canvas* canvas = GetCanvas();

@@ -59,6 +59,9 @@ public:
     Rect CanvasRect() const;
     Rect ScreenRect() const;
     float CanvasScale() const;
+    // Canvas units of this element per logical screen pixel: turns a finger's movement
+    // into a scroll of the content.
+    float UnitsPerScreenPixel() const;
     Canvas* GetCanvas() const;
     // The RectTransform of the nearest ancestor that has one (null at a canvas root).
     RectTransform* ParentRectTransform() const;

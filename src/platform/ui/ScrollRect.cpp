@@ -11,13 +11,9 @@
 namespace Tallgrass::Engine {
 namespace {
 
-// Canvas units of the content per logical screen pixel.
-float UnitsPerPixel(const Component& c) {
+float UnitsPerScreenPixel(const Component& c) {
     const auto* rt = c.Object().GetComponent<RectTransform>();
-    if (!rt) return 1;
-    const Canvas* canvas = rt->GetCanvas();
-    const float k = rt->CanvasScale() * (canvas ? canvas->ScreenScale() : 1);
-    return k > 1e-6f ? 1 / k : 1;
+    return rt ? rt->UnitsPerScreenPixel() : 1;
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData&) {
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
-    const float delta = data.delta.y * UnitsPerPixel(*this);
+    const float delta = data.delta.y * UnitsPerScreenPixel(*this);
     lastDragDelta += delta;
     SetContentOffset(ContentOffset() + delta);
 }
