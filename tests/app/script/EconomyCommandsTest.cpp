@@ -1,8 +1,6 @@
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "app/script/ScriptRunner.h"
+#include "common/ScriptRun.h"
 #include "economy/EconomyFixture.h"
 
 namespace {
@@ -11,26 +9,14 @@ using Tallgrass::App::Options;
 
 class EconomyCommandsTest : public Tallgrass::Testing::TallgrassTest {
 protected:
-    struct Result {
-        int status;
-        std::vector<nlohmann::json> lines;
-        std::string errors;
-    };
+    using Result = Tallgrass::Testing::ScriptResult;
 
     Result Run(const std::string& script) {
         Options options;
         options.command = "script";
         options.dataDir = resources.Root() / "data";
         options.resources = resources.Root();
-        std::istringstream in(script);
-        std::ostringstream out;
-        testing::internal::CaptureStderr();
-        Result result;
-        result.status = Tallgrass::App::RunScript(options, in, out);
-        result.errors = testing::internal::GetCapturedStderr();
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) result.lines.push_back(nlohmann::json::parse(line));
-        return result;
+        return Tallgrass::Testing::RunScriptText(options, script);
     }
 
     Tallgrass::Testing::TestResources resources{{{"GeneratorData.csv", Tallgrass::Testing::FixtureGeneratorData},

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script/ScriptRunner.h"
+#include "common/ScriptRun.h"
 #include "common/TallgrassTest.h"
 
 namespace {
@@ -13,11 +14,7 @@ using Tallgrass::App::Options;
 
 class EngineCommandsTest : public Tallgrass::Testing::TallgrassTest {
 protected:
-    struct Result {
-        int status;
-        std::vector<nlohmann::json> lines;
-        std::string errors;
-    };
+    using Result = Tallgrass::Testing::ScriptResult;
 
     Result Run(const std::string& script, const std::string& scene = "gallery") {
         Options options;
@@ -25,15 +22,7 @@ protected:
         options.dataDir = folder / "data";
         options.resources = std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources";
         if (!scene.empty()) options.values["--scene"] = scene;
-        std::istringstream in(script);
-        std::ostringstream out;
-        testing::internal::CaptureStderr();
-        Result result;
-        result.status = Tallgrass::App::RunScript(options, in, out);
-        result.errors = testing::internal::GetCapturedStderr();
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) result.lines.push_back(nlohmann::json::parse(line));
-        return result;
+        return Tallgrass::Testing::RunScriptText(options, script);
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);
