@@ -111,6 +111,10 @@ public:
     static bool HasRegistered(const T* service) { return ServariumInternal<T>::HasRegistered(service); }
     template <ServiceType T>
     static int GetServicesCount() { return ServariumInternal<T>::ServicesCount(); }
+    // The earliest registered instance, or null when none is: for callers that may run
+    // without the service (a headless tool, a test).
+    template <ServiceType T>
+    static T* RequestIfRegistered() { return GetServicesCount<T>() > 0 ? Request<T>() : nullptr; }
 
     // Makes a service without registering it. Scene components are made by the
     // scene instead; nothing in the game calls this.

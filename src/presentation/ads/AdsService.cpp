@@ -12,7 +12,7 @@ constexpr float RetryInterval = 0.5f;
 }
 
 IAdProvider* RegisteredAdProvider() {
-    return Servarium::GetServicesCount<IAdProvider>() > 0 ? Servarium::Request<IAdProvider>() : nullptr;
+    return Servarium::RequestIfRegistered<IAdProvider>();
 }
 
 void AdsService::Awake() {

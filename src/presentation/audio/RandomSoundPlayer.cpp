@@ -21,7 +21,7 @@ void RandomSoundPlayer::Awake() {
 void RandomSoundPlayer::Start() {
     soundsToPlay.clear();
     timer = MinTimeToPlay;
-    if (Servarium::GetServicesCount<IAudio>() > 0) audioController = Servarium::Request<IAudio>();
+    audioController = Servarium::RequestIfRegistered<IAudio>();
     plantedConnection = Models::Game::GeneratorPlanted.Subscribe(
         [this](Models::GeneratorBase& generator, bool restored) { OnGeneratorPlanted(generator.Name(), restored); });
 }
@@ -53,8 +53,8 @@ void RandomSoundPlayer::Update(float deltaTime) {
 bool RandomSoundPlayer::SoundIsOn() const {
     // The settings' switch when the settings are there; before that the controller's
     // copy of it, which starts off.
-    if (Servarium::GetServicesCount<Services::Audio::ISoundSwitch>() > 0)
-        return Servarium::Request<Services::Audio::ISoundSwitch>()->IsSoundOn();
+    if (auto* soundSwitch = Servarium::RequestIfRegistered<Services::Audio::ISoundSwitch>())
+        return soundSwitch->IsSoundOn();
     const auto* controller = dynamic_cast<const AudioController*>(audioController);
     return controller && controller->IsSoundOn;
 }

@@ -8,8 +8,8 @@
 namespace Tallgrass::Services::Audio {
 
 std::unique_ptr<ISoundChannel> NewSoundChannel(int mixerChannels, float volume) {
-    if (Servarium::GetServicesCount<Engine::AudioMixer>() > 0)
-        return Servarium::Request<Engine::AudioMixer>()->CreateChannel(mixerChannels, volume);
+    if (auto* mixer = Servarium::RequestIfRegistered<Engine::AudioMixer>())
+        return mixer->CreateChannel(mixerChannels, volume);
     return std::make_unique<SilentChannel>();
 }
 

@@ -32,7 +32,7 @@ namespace {
 constexpr float NotSaved = std::numeric_limits<float>::lowest();
 
 PreferenceStore* Preferences() {
-    return Servarium::GetServicesCount<PreferenceStore>() > 0 ? Servarium::Request<PreferenceStore>() : nullptr;
+    return Servarium::RequestIfRegistered<PreferenceStore>();
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void CameraController::OnEnable() {
         subscriptions.emplace_back(twoFingerGesture->Transformed.Subscribe([this](const PinchStep& s) { OnPinched(s); }));
         subscriptions.emplace_back(twoFingerGesture->TransformCompleted.Subscribe([this](const PinchStep& s) { OnPinchCompleted(s); }));
     }
-    touchManager = Servarium::GetServicesCount<TouchManager>() > 0 ? Servarium::Request<TouchManager>() : nullptr;
+    touchManager = Servarium::RequestIfRegistered<TouchManager>();
     if (touchManager) {
         subscriptions.emplace_back(touchManager->PointersPressed.Subscribe([this](const PointerList&) { OnPointersPressed(); }));
         subscriptions.emplace_back(touchManager->FrameFinished.Subscribe([this] { OnInputFrameFinished(); }));

@@ -12,10 +12,11 @@ bool AnalyticsWanted(const Services::PreferenceStore& preferences) {
 
 AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory, bool allowed) {
     bool wanted = allowed;
-    if (wanted && Servarium::GetServicesCount<Services::PreferenceStore>() > 0)
-        wanted = AnalyticsWanted(*Servarium::Request<Services::PreferenceStore>());
-    else if (wanted)
-        wanted = AnalyticsWanted(Services::PreferenceStore(dataDirectory / Services::PreferenceStore::FileName));
+    if (wanted) {
+        auto* registered = Servarium::RequestIfRegistered<Services::PreferenceStore>();
+        wanted = registered ? AnalyticsWanted(*registered)
+                            : AnalyticsWanted(Services::PreferenceStore(dataDirectory / Services::PreferenceStore::FileName));
+    }
     AnalyticsSetup setup;
     setup.eventLog =
         std::make_unique<AnalyticsEventLog>(dataDirectory / AnalyticsEventLog::FileName, MakeSessionId(Now()));

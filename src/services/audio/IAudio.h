@@ -17,10 +17,10 @@ namespace Tallgrass::Services::Audio {
 // Plays through the registered service, or does nothing when none is registered (a
 // headless tool, a test).
 inline void PlayIfAvailable(SoundType type) {
-    if (Servarium::GetServicesCount<IAudio>() > 0) Servarium::Request<IAudio>()->Play(type);
+    if (auto* audio = Servarium::RequestIfRegistered<IAudio>()) audio->Play(type);
 }
 inline void StopIfAvailable(SoundType type) {
-    if (Servarium::GetServicesCount<IAudio>() > 0) Servarium::Request<IAudio>()->Stop(type);
+    if (auto* audio = Servarium::RequestIfRegistered<IAudio>()) audio->Stop(type);
 }
 
 }  // namespace Tallgrass::Services::Audio
