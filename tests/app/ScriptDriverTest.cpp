@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "common/RunTallgrass.h"
+#include "persistence/DurableFile.h"
 
 namespace Tallgrass::Testing {
 namespace {
@@ -80,11 +81,7 @@ TEST(ShippedData, ABrokenTableStopsStartUpEvenWhenASaveWouldNotNeedIt) {
     ASSERT_EQ(RunTallgrass(options, "model plant 0 0\n").status, 0);  // leaves a save behind
 
     const auto table = resources.Path() / "GeneratorData.csv";
-    std::string text;
-    {
-        std::ifstream in(table, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string text = Persistence::ReadWholeFile(table).value_or("");
     const auto firstRow = text.find('\n') + 1;
     const auto firstComma = text.find(',', firstRow);
     text.replace(firstComma + 1, text.find(',', firstComma + 1) - firstComma - 1, "ten");

@@ -9,6 +9,7 @@
 #include "common/TallgrassTest.h"
 #include "core/ResourceLoader.h"
 #include "persistence/DataDirectory.h"
+#include "persistence/DurableFile.h"
 #include "persistence/PreferenceStore.h"
 
 namespace Tallgrass::Testing {
@@ -47,8 +48,7 @@ protected:
     }
 
     static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return Persistence::ReadWholeFile(path).value_or("");
     }
     static void WriteFile(const std::filesystem::path& path, const std::string& text) {
         std::filesystem::create_directories(path.parent_path());

@@ -7,15 +7,12 @@
 #include <random>
 #include <sstream>
 
+#include "persistence/DurableFile.h"
+
 namespace Tallgrass::Testing {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadFile(const std::filesystem::path& path) { return Persistence::ReadWholeFile(path).value_or(""); }
 
 }  // namespace
 
