@@ -7,7 +7,7 @@
 #include "app/script/BoosterTimeAway.h"
 #include "app/script/MaxUpgradeCostReports.h"
 #include "core/Clock.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/LogSinks.h"
 #include "core/Random.h"
 #include "core/ResourceLoader.h"

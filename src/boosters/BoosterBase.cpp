@@ -1,6 +1,6 @@
 #include "boosters/BoosterBase.h"
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::Models::Boosters {

@@ -1,7 +1,7 @@
 #include "boosters/FoodBoost.h"
 
 #include "boosters/BoosterTexts.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Servarium.h"
 #include "economy/LevelManager.h"
 

@@ -1,6 +1,6 @@
 #include "boosters/InstantSideBoost.h"
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 
 namespace Tallgrass::Models::Boosters {
 

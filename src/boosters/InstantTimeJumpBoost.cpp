@@ -4,7 +4,7 @@
 
 #include "boosters/BoosterTexts.h"
 #include "core/Extensions.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 
 namespace Tallgrass::Models::Boosters {
 

@@ -4,7 +4,7 @@
 
 #include "boosters/BoosterTexts.h"
 #include "core/Clock.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "services/audio/IAudio.h"
 
 namespace Tallgrass::Models::Boosters {

@@ -1,7 +1,7 @@
 #include "boosters/MainBoosterManager.h"
 
 #include "boosters/BoosterFactory.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::Models::Boosters {

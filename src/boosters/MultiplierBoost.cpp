@@ -1,7 +1,7 @@
 #include "boosters/MultiplierBoost.h"
 
 #include "boosters/BoosterTexts.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 
 namespace Tallgrass::Models::Boosters {
 

@@ -1,7 +1,7 @@
 #include "boosters/SideBoosterManager.h"
 
 #include "boosters/SideBoosterFactory.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::Models::Boosters {

@@ -5,7 +5,7 @@
 #include "boosters/BoosterTexts.h"
 #include "core/Clock.h"
 #include "core/Extensions.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 
 namespace Tallgrass::Models::Boosters {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "boosters/BoosterTexts.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 
 namespace Tallgrass::Models::Boosters {
 

@@ -1,6 +1,6 @@
 #include "economy/Environment.h"
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::Models {

@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "boosters/MainBooster.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Random.h"
 #include "core/Servarium.h"
 #include "core/StaticState.h"

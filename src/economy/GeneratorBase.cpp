@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Random.h"
 #include "core/Servarium.h"
 #include "services/audio/IAudio.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 #include "economy/GeneratorBase.h"
 #include "services/analytics/Analytics.h"

@@ -1,6 +1,6 @@
 #include "economy/PlayerActions.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "economy/Environment.h"
 #include "economy/Generator.h"
 

@@ -6,7 +6,7 @@
 #include "boosters/MultiplierBoost.h"
 #include "boosters/PettingBooster.h"
 #include "boosters/VaccineBoost.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "persistence/SaveSchema.h"
 #include "persistence/SaveSchemaModules.h"
 #include "shop/ShopManager.h"

@@ -1,6 +1,6 @@
 // The Game root document's own members: currencies, multipliers, the save time, the
 // tutorial step, and the objects the game owns.
-#include "core/Game.h"
+#include "game/Game.h"
 #include "persistence/EconomyMembers.h"
 #include "persistence/SaveSchema.h"
 #include "persistence/SaveSchemaModules.h"

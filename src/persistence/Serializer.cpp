@@ -3,7 +3,7 @@
 #include <exception>
 #include <system_error>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Log.h"
 #include "persistence/DataDirectory.h"
 #include "persistence/DurableFile.h"

@@ -1,6 +1,6 @@
 #include "shop/GemPayment.h"
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::Models::Shop {

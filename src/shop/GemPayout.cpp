@@ -1,6 +1,6 @@
 #include "shop/GemPayout.h"
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "shop/PayoutDataCheck.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "shop/ShopManager.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Extensions.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::Models::Shop {

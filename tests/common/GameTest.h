@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/TallgrassTest.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/ResourceLoader.h"
 
 namespace Tallgrass::Testing {

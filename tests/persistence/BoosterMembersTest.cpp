@@ -7,7 +7,7 @@
 #include "boosters/TimedSideBoost.h"
 #include "boosters/VaccineBoost.h"
 #include "common/DataDirectoryTest.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "persistence/HashHelper.h"
 #include "persistence/JsonValues.h"
 #include "persistence/Serializer.h"

@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "common/DataDirectoryTest.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "economy/Generator.h"
 #include "persistence/HashHelper.h"
 #include "persistence/JsonValues.h"

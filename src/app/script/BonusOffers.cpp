@@ -1,7 +1,7 @@
 #include "app/script/BonusOffers.h"
 
 #include "app/GameSession.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 #include "economy/LevelManager.h"
 #include "economy/bonus/BonusManager.h"

@@ -5,7 +5,7 @@
 #include "app/GameSession.h"
 #include "boosters/MainBooster.h"
 #include "boosters/TimedSideBoost.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::App {

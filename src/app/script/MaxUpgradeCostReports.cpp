@@ -1,6 +1,6 @@
 #include "app/script/MaxUpgradeCostReports.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "economy/Generator.h"
 
 namespace Tallgrass::App {

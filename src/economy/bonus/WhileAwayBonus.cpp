@@ -5,7 +5,7 @@
 #include "boosters/MainBoosterManager.h"
 #include "boosters/VaccineBoost.h"
 #include "core/Clock.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass::Models::Bonus {

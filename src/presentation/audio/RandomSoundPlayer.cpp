@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Random.h"
 #include "core/Servarium.h"
 #include "economy/GeneratorBase.h"

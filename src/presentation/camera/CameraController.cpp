@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "core/Servarium.h"
 #include "persistence/PreferenceStore.h"
 #include "persistence/Serializer.h"

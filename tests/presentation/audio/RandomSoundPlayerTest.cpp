@@ -6,7 +6,7 @@
 
 #include "common/TallgrassTest.h"
 #include "common/TestResources.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "economy/Generator.h"
 #include "platform/scene/Scene.h"
 #include "services/audio/IAudio.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/InputSceneTest.h"
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 #include "persistence/Serializer.h"
 
 namespace {

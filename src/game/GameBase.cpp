@@ -1,4 +1,4 @@
-#include "core/GameBase.h"
+#include "game/GameBase.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/GameBase.h"
-#include "core/HowToPlayState.h"
+#include "game/GameBase.h"
+#include "game/HowToPlayState.h"
 #include "economy/Environment.h"
 #include "economy/LevelManager.h"
 
