@@ -34,7 +34,7 @@ GameSession::GameSession(const Options& opts, SaveUse use)
     Servarium::Register<ResourceLoader>(resources.get());
     Servarium::Register<IClock>(&clock);
     Servarium::Register<IRandom>(&random);
-    Servarium::Register<Services::DataDirectory>(&dataDirectory);
+    Servarium::Register<Persistence::DataDirectory>(&dataDirectory);
     Servarium::Register<ILogSink>(&stderrSink);
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
@@ -50,7 +50,7 @@ GameSession::~GameSession() {
     engine.reset();
     if (reachability) Servarium::Unregister<Services::Ads::INetworkReachability>(reachability.get());
     Stop();
-    Servarium::Unregister<Services::DataDirectory>(&dataDirectory);
+    Servarium::Unregister<Persistence::DataDirectory>(&dataDirectory);
     if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
     if (fileSink && Servarium::HasRegistered<ILogSink>(fileSink.get())) Servarium::Unregister<ILogSink>(fileSink.get());
     Servarium::Unregister<ILogSink>(&stderrSink);
@@ -63,8 +63,8 @@ void GameSession::Start() {
     // Start-up step 1: the scene root registers itself; headless, the session is the
     // root and the platform's services come first.
     isFirstPause = true;
-    preferences = std::make_unique<Services::PreferenceStore>(options.dataDir / Services::PreferenceStore::FileName);
-    Servarium::Register<Services::PreferenceStore>(preferences.get());
+    preferences = std::make_unique<Persistence::PreferenceStore>(options.dataDir / Persistence::PreferenceStore::FileName);
+    Servarium::Register<Persistence::PreferenceStore>(preferences.get());
     // Before the game exists, so its first progression event finds the wrapper. Tools
     // that only study the game (no save) send nothing: their level-ups are not play.
     analytics = Helpers::Analytics::StartAnalytics(options.dataDir, saveUse != SaveUse::None);
@@ -141,7 +141,7 @@ void GameSession::Stop() {
     analytics = {};
     // A new launch reads the language and the preferences from the disk again.
     Services::Localization::L10n::ResetInstance();
-    if (preferences) Servarium::Unregister<Services::PreferenceStore>(preferences.get());
+    if (preferences) Servarium::Unregister<Persistence::PreferenceStore>(preferences.get());
     preferences.reset();
 }
 

@@ -75,8 +75,8 @@ private:
     std::unique_ptr<FileLogSink> fileSink;
     std::unique_ptr<ResourceLoader> resources;
     Helpers::Analytics::AnalyticsSetup analytics;
-    Services::DataDirectory dataDirectory;
-    std::unique_ptr<Services::PreferenceStore> preferences;
+    Persistence::DataDirectory dataDirectory;
+    std::unique_ptr<Persistence::PreferenceStore> preferences;
     std::unique_ptr<Models::Game> game;
     std::unique_ptr<Engine::Application> engine;
     // What the ads see of the network; --offline says there is none.

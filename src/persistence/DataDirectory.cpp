@@ -2,8 +2,8 @@
 
 #include "core/Servarium.h"
 
-namespace Tallgrass::Services {
+namespace Tallgrass::Persistence {
 
 const std::filesystem::path& DataDirectoryPath() { return Servarium::Request<DataDirectory>()->Path(); }
 
-}  // namespace Tallgrass::Services
+}  // namespace Tallgrass::Persistence

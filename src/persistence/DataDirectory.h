@@ -4,7 +4,7 @@
 
 #include "core/IService.h"
 
-namespace Tallgrass::Services {
+namespace Tallgrass::Persistence {
 
 // The app's persistent data directory (saves, preferences, the remembered language,
 // logs). The platform registers one at start-up; model code asks for it here instead
@@ -21,4 +21,4 @@ private:
 // The registered data directory's path.
 const std::filesystem::path& DataDirectoryPath();
 
-}  // namespace Tallgrass::Services
+}  // namespace Tallgrass::Persistence

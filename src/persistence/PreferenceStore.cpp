@@ -7,7 +7,7 @@
 #include "persistence/DurableFile.h"
 #include "persistence/JsonValues.h"
 
-namespace Tallgrass::Services {
+namespace Tallgrass::Persistence {
 namespace {
 
 using Persistence::Json;
@@ -109,4 +109,4 @@ bool PreferenceStore::Save() {
     return false;
 }
 
-}  // namespace Tallgrass::Services
+}  // namespace Tallgrass::Persistence

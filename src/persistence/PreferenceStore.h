@@ -8,7 +8,7 @@
 
 #include "core/IService.h"
 
-namespace Tallgrass::Services {
+namespace Tallgrass::Persistence {
 
 // The player's small settings and the save file's digest: integer, float and text
 // values by key, kept in one JSON file ("preferences.json" in the data directory).
@@ -51,4 +51,4 @@ private:
 // The registered store.
 PreferenceStore& Preferences();
 
-}  // namespace Tallgrass::Services
+}  // namespace Tallgrass::Persistence

@@ -5,11 +5,11 @@
 namespace Tallgrass::Models {
 
 void SaveFileVersionInfo::SaveVersion() {
-    auto& preferences = Services::Preferences();
+    auto& preferences = Persistence::Preferences();
     preferences.SetInt(PreferenceKey, Version);
     preferences.Save();
 }
 
-std::int32_t SaveFileVersionInfo::LoadedVersion() { return Services::Preferences().GetInt(PreferenceKey, 0); }
+std::int32_t SaveFileVersionInfo::LoadedVersion() { return Persistence::Preferences().GetInt(PreferenceKey, 0); }
 
 }  // namespace Tallgrass::Models

@@ -39,7 +39,7 @@ void KeepAside(const fs::path& file) {
 std::optional<std::string> ReadVerifiedText() {
     const fs::path file = Serializer::FilePath();
     const fs::path temporary = Persistence::TemporaryPathFor(file);
-    const std::string digest = Preferences().GetString(Serializer::DigestKey, "");
+    const std::string digest = Persistence::Preferences().GetString(Serializer::DigestKey, "");
     std::error_code ec;
     const bool fileExists = fs::is_regular_file(file, ec);
 
@@ -74,7 +74,7 @@ std::optional<std::string> ReadVerifiedText() {
 
 }  // namespace
 
-fs::path Serializer::DirectoryPath() { return DataDirectoryPath() / DirectoryName; }
+fs::path Serializer::DirectoryPath() { return Persistence::DataDirectoryPath() / DirectoryName; }
 fs::path Serializer::FilePath() { return DirectoryPath() / FileName; }
 
 std::string Serializer::ToText(const Models::Game& game) {
@@ -109,7 +109,7 @@ bool Serializer::Serialize(Models::Game& game) {
 
     // The digest goes to disk before the document takes the save's place: whichever
     // file it matches at the next start is the one to load.
-    auto& preferences = Preferences();
+    auto& preferences = Persistence::Preferences();
     const bool hadDigest = preferences.HasKey(DigestKey);
     const std::string previousDigest = preferences.GetString(DigestKey, "");
     preferences.SetString(DigestKey, Helpers::HashHelper::ComputeSHA1Hash(text));

@@ -104,7 +104,7 @@ TEST_F(GameSessionTest, ARelaunchLeavesNothingOfTheOldGameBehind) {
     EXPECT_EQ(Tallgrass::Servarium::GetServicesCount<Game>(), 1);
     EXPECT_EQ(Tallgrass::Servarium::GetServicesCount<Tallgrass::Models::GameBase>(), 1);
     EXPECT_EQ(Tallgrass::Servarium::GetServicesCount<Tallgrass::Models::LevelManager>(), 1);
-    EXPECT_EQ(Tallgrass::Servarium::GetServicesCount<Tallgrass::Services::PreferenceStore>(), 1);
+    EXPECT_EQ(Tallgrass::Servarium::GetServicesCount<Tallgrass::Persistence::PreferenceStore>(), 1);
 }
 
 TEST_F(GameSessionTest, ATamperedSaveStartsFreshAndIsKeptAside) {

@@ -23,8 +23,8 @@ protected:
         dataDir = std::filesystem::temp_directory_path() /
                   ("tallgrass-data-" + std::to_string(std::random_device{}()) + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dataDir);
-        dataDirectory = std::make_unique<Services::DataDirectory>(dataDir);
-        Servarium::Register<Services::DataDirectory>(dataDirectory.get());
+        dataDirectory = std::make_unique<Persistence::DataDirectory>(dataDir);
+        Servarium::Register<Persistence::DataDirectory>(dataDirectory.get());
         resources = std::make_unique<ResourceLoader>(ResourcesRoot());
         Servarium::Register<ResourceLoader>(resources.get());
         OpenPreferences();
@@ -42,9 +42,9 @@ protected:
 
     // Drops the store and reads it again from its file, as a new launch does.
     void OpenPreferences() {
-        if (preferences) Servarium::Unregister<Services::PreferenceStore>(preferences.get());
-        preferences = std::make_unique<Services::PreferenceStore>(dataDir / Services::PreferenceStore::FileName);
-        Servarium::Register<Services::PreferenceStore>(preferences.get());
+        if (preferences) Servarium::Unregister<Persistence::PreferenceStore>(preferences.get());
+        preferences = std::make_unique<Persistence::PreferenceStore>(dataDir / Persistence::PreferenceStore::FileName);
+        Servarium::Register<Persistence::PreferenceStore>(preferences.get());
     }
 
     static std::string ReadFile(const std::filesystem::path& path) {
@@ -56,9 +56,9 @@ protected:
     }
 
     std::filesystem::path dataDir;
-    std::unique_ptr<Services::DataDirectory> dataDirectory;
+    std::unique_ptr<Persistence::DataDirectory> dataDirectory;
     std::unique_ptr<ResourceLoader> resources;
-    std::unique_ptr<Services::PreferenceStore> preferences;
+    std::unique_ptr<Persistence::PreferenceStore> preferences;
 };
 
 }  // namespace Tallgrass::Testing

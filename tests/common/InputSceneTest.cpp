@@ -27,8 +27,8 @@ void InputSceneTest::SetUp() {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     touches.emplace();
     touches->Attach(app->GetInput(), &app->GetEventSystem());
-    preferences.emplace(directory / Services::PreferenceStore::FileName);
-    Servarium::Register<Services::PreferenceStore>(&*preferences);
+    preferences.emplace(directory / Persistence::PreferenceStore::FileName);
+    Servarium::Register<Persistence::PreferenceStore>(&*preferences);
     input.emplace(app->WindowSize(), [this] { app->Frame(FrameTime); });
 }
 

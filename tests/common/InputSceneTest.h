@@ -59,7 +59,7 @@ protected:
     std::filesystem::path directory;
     std::unique_ptr<Engine::Application> app;
     std::optional<Engine::TouchManager> touches;
-    std::optional<Services::PreferenceStore> preferences;
+    std::optional<Persistence::PreferenceStore> preferences;
     std::optional<Engine::InputSimulator> input;
     Engine::SceneObject* rig = nullptr;
     Engine::Camera* camera = nullptr;

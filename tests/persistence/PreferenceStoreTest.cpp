@@ -8,7 +8,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Tallgrass::Services::PreferenceStore;
+using Tallgrass::Persistence::PreferenceStore;
 
 class PreferenceStoreTest : public Tallgrass::Testing::DataDirectoryTest {
 protected:

@@ -23,7 +23,7 @@ using Tallgrass::Engine::Space;
 using Tallgrass::Engine::Vector2;
 using Tallgrass::Engine::Vector3;
 using Tallgrass::Helpers::InputHelper;
-using Tallgrass::Services::PreferenceStore;
+using Tallgrass::Persistence::PreferenceStore;
 namespace CameraMath = Tallgrass::CameraMath;
 
 namespace {

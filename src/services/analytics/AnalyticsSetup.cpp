@@ -6,16 +6,16 @@
 
 namespace Tallgrass::Helpers::Analytics {
 
-bool AnalyticsWanted(const Services::PreferenceStore& preferences) {
+bool AnalyticsWanted(const Persistence::PreferenceStore& preferences) {
     return preferences.GetInt(AnalyticsPreferenceKey, 1) != 0;
 }
 
 AnalyticsSetup StartAnalytics(const std::filesystem::path& dataDirectory, bool allowed) {
     bool wanted = allowed;
     if (wanted) {
-        auto* registered = Servarium::RequestIfRegistered<Services::PreferenceStore>();
+        auto* registered = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
         wanted = registered ? AnalyticsWanted(*registered)
-                            : AnalyticsWanted(Services::PreferenceStore(dataDirectory / Services::PreferenceStore::FileName));
+                            : AnalyticsWanted(Persistence::PreferenceStore(dataDirectory / Persistence::PreferenceStore::FileName));
     }
     AnalyticsSetup setup;
     setup.eventLog =

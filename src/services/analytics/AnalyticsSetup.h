@@ -6,7 +6,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsEventLog.h"
 
-namespace Tallgrass::Services {
+namespace Tallgrass::Persistence {
 class PreferenceStore;
 }
 
@@ -16,7 +16,7 @@ namespace Tallgrass::Helpers::Analytics {
 // this key. Missing, or any other value, leaves analytics on.
 inline constexpr const char* AnalyticsPreferenceKey = "analytics";
 
-bool AnalyticsWanted(const Services::PreferenceStore& preferences);
+bool AnalyticsWanted(const Persistence::PreferenceStore& preferences);
 
 // The analytics of one run: the local event log in the data directory and the
 // wrapper in front of it, switched on unless the preference says otherwise.

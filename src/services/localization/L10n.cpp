@@ -36,7 +36,7 @@ std::optional<std::string> ReadJoinedLines(const fs::path& path) {
 
 }  // namespace
 
-fs::path L10n::L10nDirectoryPath() { return DataDirectoryPath() / "L10n"; }
+fs::path L10n::L10nDirectoryPath() { return Persistence::DataDirectoryPath() / "L10n"; }
 fs::path L10n::L10nFilePath() { return L10nDirectoryPath() / FileName; }
 
 L10n& L10n::t() {
@@ -57,7 +57,7 @@ std::unique_ptr<L10n> L10n::Deserialize() {
         return nullptr;
     }
     const auto text = ReadJoinedLines(file);
-    if (!text || Helpers::HashHelper::ComputeSHA1Hash(*text) != Preferences().GetString(DigestKey, "")) {
+    if (!text || Helpers::HashHelper::ComputeSHA1Hash(*text) != Persistence::Preferences().GetString(DigestKey, "")) {
         Log::Warning("L10n: Hashes do not match");
         return nullptr;
     }
@@ -135,7 +135,7 @@ void L10n::Serialize() {
     std::error_code ec;
     fs::create_directories(L10nDirectoryPath(), ec);
     const std::string text = instance ? Json{{"language", instance->language}}.dump() : "null";
-    auto& preferences = Preferences();
+    auto& preferences = Persistence::Preferences();
     preferences.SetString(DigestKey, Helpers::HashHelper::ComputeSHA1Hash(text));
     preferences.Save();
     std::string error;

@@ -60,7 +60,7 @@ TEST_F(AnalyticsInScriptTest, ALevelUpWritesTheProgressionEventsWithTheTruncated
 
 TEST_F(AnalyticsInScriptTest, SwitchedOffByThePreferenceNothingIsWrittenAndNothingLogged) {
     {
-        Services::PreferenceStore preferences(data.Path() / Services::PreferenceStore::FileName);
+        Persistence::PreferenceStore preferences(data.Path() / Persistence::PreferenceStore::FileName);
         preferences.SetInt(Helpers::Analytics::AnalyticsPreferenceKey, 0);
         ASSERT_TRUE(preferences.Save());
     }
