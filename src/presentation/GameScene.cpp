@@ -10,8 +10,8 @@ namespace Tallgrass::Presentation {
 void BuildGameScene(Engine::Application& app) {
     Engine::Scene& scene = app.GetScene();
     // The sound service first: everything that starts after it may ask for IAudio.
-    BuildAudio(scene);
-    BuildAds(scene);
+    Audio::BuildAudio(scene);
+    Services::Ads::BuildAds(scene);
     scene.background = Engine::Color::Rgb(126, 200, 80);
     Engine::SceneObject& rig = scene.CreateObject("CameraRig");
     Engine::SceneObject& cameraObject = rig.CreateChild("Main Camera");

@@ -35,7 +35,7 @@ void OpenScene(Engine::Application& app, const std::string& name, const SceneSet
         scene.CreateObject("Tweens").AddComponent<Tweening::TweenDriver>();
     Models::SpriteController::Load(app.Sprites());
     (*FindScene(name))(app);
-    Helpers::AddFrameTimeOverlay(app, settings.showFrameTime);
+    Diagnostics::AddFrameTimeOverlay(app, settings.showFrameTime);
 }
 
 std::vector<std::string> SceneNames() {

@@ -4,7 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/camera/CameraInput.h"
+#include "presentation/touch/CameraInput.h"
 
 #include <string>
 
@@ -14,6 +14,8 @@
 namespace Tallgrass::Testing {
 
 using namespace Engine;
+using Presentation::Touch::AddCameraInput;
+using Presentation::Touch::CameraInput;
 
 void InputSceneTest::SetUp() {
     TallgrassTest::SetUp();
@@ -60,7 +62,7 @@ void InputSceneTest::BuildScene() {
     eye.GetTransform().localRotation = Quaternion::Euler(90, 90, 0);
     camera = &eye.AddComponent<Camera>();
     camera->orthographicSize = 50;
-    const Presentation::CameraInput parts = Presentation::AddCameraInput(*app, *camera, rig->GetTransform(), boundsBox);
+    const CameraInput parts = AddCameraInput(*app, *camera, rig->GetTransform(), boundsBox);
     controller = &parts.controller;
     touchController = &parts.touches;
 

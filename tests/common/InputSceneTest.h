@@ -11,12 +11,17 @@
 #include "platform/input/TouchManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
-#include "presentation/camera/CameraController.h"
-#include "presentation/input/IBeginTouchHandler.h"
-#include "presentation/input/IEndTouchHandler.h"
-#include "presentation/input/TouchController.h"
+#include "presentation/touch/CameraController.h"
+#include "presentation/touch/IBeginTouchHandler.h"
+#include "presentation/touch/IEndTouchHandler.h"
+#include "presentation/touch/TouchController.h"
 
 namespace Tallgrass::Testing {
+
+using Presentation::Touch::CameraController;
+using Presentation::Touch::IBeginTouchHandler;
+using Presentation::Touch::IEndTouchHandler;
+using Presentation::Touch::TouchController;
 
 // Counts the touches that reach its object, and whether the camera was panning or
 // zooming at the lift, as an animal's view would ask.

@@ -3,6 +3,24 @@
 #include <SDL.h>
 
 namespace Tallgrass::Engine {
+namespace {
+
+KeyPress ToKeyPress(const SDL_Keysym& keysym) {
+    KeyPress press;
+    switch (keysym.sym) {
+        case SDLK_F3: press.key = Key::F3; break;
+        case SDLK_F11: press.key = Key::F11; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: press.key = Key::Enter; break;
+        case SDLK_TAB: press.key = Key::Tab; break;
+        default: break;
+    }
+    press.alt = (keysym.mod & KMOD_ALT) != 0;
+    press.shift = (keysym.mod & KMOD_SHIFT) != 0;
+    return press;
+}
+
+}  // namespace
 
 void Input::SetLetterbox(const Letterbox& value, Vector2 windowPointSize) {
     letterbox = value;
@@ -108,7 +126,7 @@ bool Input::HandleEvent(const SDL_Event& event) {
                 backPressed = true;
                 Back.Raise();
             } else if (event.key.repeat == 0) {
-                KeyPressed.Raise(static_cast<int>(event.key.keysym.sym));
+                KeyPressed.Raise(ToKeyPress(event.key.keysym));
             }
             return true;
         case SDL_KEYUP:

@@ -9,7 +9,7 @@
 //   input.PointerEvents();  input.WheelEvents();  input.BackPressed();
 //   input.PointerChanged.Subscribe([](const PointerEvent& e) { ... });
 //   input.Back.Subscribe([] { ... });
-//   input.KeyPressed.Subscribe([](int sdlKeycode) { ... });
+//   input.KeyPressed.Subscribe([](KeyPress press) { ... });
 //   input.PressedPointers();             // pointers down now, with their positions
 //   input.MousePosition();               // last known mouse position (hover)
 
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "platform/input/Key.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/render/Letterbox.h"
 
@@ -49,8 +50,8 @@ public:
     Event<const PointerEvent&> PointerChanged;
     Event<const WheelEvent&> Wheel;
     Event<> Back;
-    // Every other key that goes down (not its repeats), by SDL key code: developer keys.
-    Event<int> KeyPressed;
+    // Every other key that goes down (not its repeats).
+    Event<KeyPress> KeyPressed;
     // Raised by the application after all of a frame's SDL events went through.
     Event<> InputFrameEnded;
 

@@ -6,7 +6,7 @@
 #include "presentation/ads/AdsService.h"
 #include "presentation/ads/LocalAdsHost.h"
 
-namespace Tallgrass::Presentation {
+namespace Tallgrass::Services::Ads {
 
 using namespace Services::Ads;
 
@@ -18,4 +18,4 @@ Engine::SceneObject& BuildAds(Engine::Scene& scene) {
     return ads;
 }
 
-}  // namespace Tallgrass::Presentation
+}  // namespace Tallgrass::Services::Ads

@@ -16,6 +16,8 @@
 #include "presentation/animations/IAnimationOnStart.h"
 #include "presentation/animations/IndicatorMotion.h"
 
+namespace Tallgrass::Presentation::Animations {
+
 namespace {
 
 using Tallgrass::Engine::CanvasGroup;
@@ -254,3 +256,5 @@ const AnimationsController::Curve& AnimationsController::IndicatorCurve() {
     static const Curve curve = Curve::Smooth({{0.f, 0.f}, {0.25f, 1.f}, {0.5f, 0.f}, {0.75f, -1.f}, {1.f, 0.f}});
     return curve;
 }
+
+}  // namespace Tallgrass::Presentation::Animations

@@ -13,6 +13,8 @@ class SceneObject;
 class Transform;
 }  // namespace Tallgrass::Engine
 
+namespace Tallgrass::Presentation::Animations {
+
 // The named animations every panel uses to open and close, and the looping attention
 // animations (plant arrows, tutorial hints, the collected-amount flight, the level-up
 // wobble). All run on the scene's tween runner (a TweenRunner in the registry) and are
@@ -82,3 +84,5 @@ public:
     // The bobbing curve of the plant arrows: 0, +1, 0, -1, 0 at each quarter.
     static const Curve& IndicatorCurve();
 };
+
+}  // namespace Tallgrass::Presentation::Animations

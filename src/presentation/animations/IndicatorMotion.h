@@ -3,6 +3,8 @@
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Component.h"
 
+namespace Tallgrass::Presentation::Animations {
+
 // Remembers where a plant arrow rests and which tweens move it. Arrows are shown again
 // and again; each showing restarts the motion from the resting pose instead of piling
 // a second bob and spin onto a moving arrow.
@@ -13,3 +15,5 @@ public:
     int bobId = 0;
     int spinId = 0;
 };
+
+}  // namespace Tallgrass::Presentation::Animations

@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "presentation/animations/IAnimationOnComplete.h"
 
+namespace Tallgrass::Presentation::Animations {
+
 // Sits on the opening splash screen and reports when its fade-out has finished, which
 // is what the loading screen waits for before the game counts as ready.
 class OpenerAnimationListener : public Tallgrass::Engine::Component,
@@ -15,3 +17,5 @@ public:
     void OnAnimationComplete(Tallgrass::Engine::Transform& senderTransform,
                              Tallgrass::Models::Animations::AnimationType animationType) override;
 };
+
+}  // namespace Tallgrass::Presentation::Animations

@@ -6,8 +6,7 @@
 #include "presentation/audio/AudioPooler.h"
 #include "presentation/audio/AudioSourceElement.h"
 
-using namespace Tallgrass;
-using Services::Audio::AudioSourceElement;
+namespace Tallgrass::Presentation::Audio {
 
 void AudioController::Awake() {
     // Before any other component starts, so callers can fetch it when they do.
@@ -64,3 +63,5 @@ AudioSourceElement* AudioController::PlayingElement(SoundType soundType) const {
     auto recorded = audioSourceElementsBySoundType.find(soundType);
     return recorded == audioSourceElementsBySoundType.end() ? nullptr : recorded->second;
 }
+
+}  // namespace Tallgrass::Presentation::Audio

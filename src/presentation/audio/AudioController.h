@@ -9,10 +9,13 @@
 #include "services/audio/IAudio.h"
 #include "services/audio/ISoundChannel.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
+
+// The scene side of the sound services: it plays what the model asks for.
+using namespace Tallgrass::Services::Audio;
+
 class AudioPooler;
 class AudioSourceElement;
-}  // namespace Tallgrass::Services::Audio
 
 // Which channel plays a mixer group's one-shots.
 struct AudioMixerGroupInfo {
@@ -31,7 +34,7 @@ public:
 
     Tallgrass::Services::Audio::AudioEntityCollection audioEntityCollection;
     std::vector<AudioMixerGroupInfo> audioMixerGroupInfos;
-    Tallgrass::Services::Audio::AudioPooler* audioPooler = nullptr;
+    AudioPooler* audioPooler = nullptr;
 
     bool IsSoundOn = false;
 
@@ -39,7 +42,7 @@ public:
     void Stop(SoundType soundType) override;
 
     // The element now playing a type's loop, if any.
-    Tallgrass::Services::Audio::AudioSourceElement* PlayingElement(SoundType soundType) const;
+    AudioSourceElement* PlayingElement(SoundType soundType) const;
 
 protected:
     void Awake() override;
@@ -48,7 +51,9 @@ protected:
 private:
     std::vector<Tallgrass::Services::Audio::ISoundChannel*> audioSources;
     std::map<SoundType, std::vector<AudioEntity>, SoundTypeComparer> audioEntitiesBySoundType;
-    std::map<SoundType, Tallgrass::Services::Audio::AudioSourceElement*, SoundTypeComparer>
+    std::map<SoundType, AudioSourceElement*, SoundTypeComparer>
         audioSourceElementsBySoundType;
     bool registered = false;
 };
+
+}  // namespace Tallgrass::Presentation::Audio

@@ -8,7 +8,7 @@
 #include "presentation/audio/AudioPooler.h"
 #include "presentation/audio/AudioSourceElement.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
 
 void AudioManager::Awake() {
     if (instance && instance != this) {
@@ -37,4 +37,4 @@ void AudioManager::PlaySound3D(SoundType soundType, Engine::Vector3 position) {
     element->PlayAudio3D(clips->second[static_cast<std::size_t>(index)], position);
 }
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

@@ -9,7 +9,10 @@
 #include "services/audio/AudioEntity.h"
 #include "services/audio/AudioEntityCollection.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
+
+// The scene side of the sound services: it plays what the model asks for.
+using namespace Tallgrass::Services::Audio;
 
 class AudioPooler;
 
@@ -33,4 +36,4 @@ private:
     std::map<SoundType, std::vector<std::string>, SoundTypeComparer> clipsBySoundType;
 };
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "presentation/audio/SilentChannel.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
 
 AudioOutput::AudioOutput(const std::vector<AudioMixerGroupSetting>& groups) {
     if (Servarium::GetServicesCount<Engine::AudioMixer>() == 0) ownMixer = std::make_unique<Engine::AudioMixer>();
@@ -24,4 +24,4 @@ ISoundChannel* AudioOutput::GroupChannel(AudioMixerGroupType type) const {
     return it == groupChannels.end() ? nullptr : it->second.get();
 }
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

@@ -11,7 +11,10 @@ namespace Tallgrass::Engine {
 class AudioMixer;
 }
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
+
+// The scene side of the sound services: it plays what the model asks for.
+using namespace Tallgrass::Services::Audio;
 
 // The scene's hold on the audio engine: the mixer (when the run has none yet), one
 // channel per mixer group at the group's volume, and the music channel. It lives on
@@ -35,4 +38,4 @@ private:
     std::unique_ptr<ISoundChannel> music;
 };
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

@@ -3,7 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "presentation/audio/AudioSourceElement.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
 
 void AudioPooler::Awake() {
     if (!pooledObjectTemplate.build) {
@@ -28,4 +28,4 @@ AudioSourceElement* AudioPooler::GetAvailablePooledObject() {
     return willGrow ? CreateElement() : nullptr;
 }
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

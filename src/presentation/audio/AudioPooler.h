@@ -9,7 +9,7 @@ namespace Tallgrass::Engine {
 class SceneObject;
 }
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
 
 class AudioSourceElement;
 
@@ -36,4 +36,4 @@ private:
     AudioSourceElement* CreateElement();
 };
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

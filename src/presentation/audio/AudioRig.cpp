@@ -8,7 +8,7 @@
 #include "presentation/audio/AudioPooler.h"
 #include "presentation/audio/RandomSoundPlayer.h"
 
-namespace Tallgrass::Presentation {
+namespace Tallgrass::Presentation::Audio {
 
 using namespace Services::Audio;
 
@@ -24,10 +24,10 @@ Engine::SceneObject& BuildAudio(Engine::Scene& scene) {
     for (const AudioMixerGroupSetting& group : table.mixerGroups)
         controller.audioMixerGroupInfos.push_back({group.type, output.GroupChannel(group.type)});
     controller.audioPooler = &pooler;
-    audio.CreateChild("RandomSoundPlayer").AddComponent<Controllers::RandomSoundPlayer>();
+    audio.CreateChild("RandomSoundPlayer").AddComponent<RandomSoundPlayer>();
     audio.CreateChild("AudioManager").AddComponent<AudioManager>().audioEntityCollection = table;
     audio.SetActive(true);
     return audio;
 }
 
-}  // namespace Tallgrass::Presentation
+}  // namespace Tallgrass::Presentation::Audio

@@ -5,7 +5,7 @@ class Scene;
 class SceneObject;
 }  // namespace Tallgrass::Engine
 
-namespace Tallgrass::Presentation {
+namespace Tallgrass::Presentation::Audio {
 
 // The scene's audio: an "Audio" object with the output, the sound controller (the
 // registry's IAudio, awake before anything else starts), its pool, the ambience and
@@ -13,4 +13,4 @@ namespace Tallgrass::Presentation {
 // off until the settings switch them on. Throws DataError for a broken sound table.
 Engine::SceneObject& BuildAudio(Engine::Scene& scene);
 
-}  // namespace Tallgrass::Presentation
+}  // namespace Tallgrass::Presentation::Audio

@@ -5,7 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "presentation/audio/SilentChannel.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
 
 AudioSourceElement::AudioSourceElement(std::unique_ptr<ISoundChannel> c) : channel(std::move(c)) {}
 
@@ -55,4 +55,4 @@ void AudioSourceElement::Update(float /*deltaTime*/) {
     if (!looping && !Channel().IsPlaying()) Object().SetActive(false);
 }
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

@@ -8,7 +8,10 @@
 #include "services/audio/AudioEntity.h"
 #include "services/audio/ISoundChannel.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
+
+// The scene side of the sound services: it plays what the model asks for.
+using namespace Tallgrass::Services::Audio;
 
 // One pooled sound source: a scene object with its own channel. It is free while its
 // object is inactive; playing activates it, stopping deactivates it. A sound that
@@ -38,4 +41,4 @@ private:
     bool looping = false;
 };
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

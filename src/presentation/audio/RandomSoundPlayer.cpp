@@ -11,7 +11,7 @@
 #include "services/audio/IAudio.h"
 #include "services/audio/ISoundSwitch.h"
 
-namespace Tallgrass::Controllers {
+namespace Tallgrass::Presentation::Audio {
 
 void RandomSoundPlayer::Awake() {
     Servarium::Register<RandomSoundPlayer>(this);
@@ -63,4 +63,4 @@ void RandomSoundPlayer::PlaySound(Services::Audio::SoundType type) {
     if (audioController && SoundIsOn()) audioController->Play(type);
 }
 
-}  // namespace Tallgrass::Controllers
+}  // namespace Tallgrass::Presentation::Audio

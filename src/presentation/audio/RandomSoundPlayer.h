@@ -9,7 +9,10 @@
 
 class IAudio;
 
-namespace Tallgrass::Controllers {
+namespace Tallgrass::Presentation::Audio {
+
+// The scene side of the sound services: it plays what the model asks for.
+using namespace Tallgrass::Services::Audio;
 
 // The farm's ambience: every 10 to 20 seconds one of the planted animals calls. Each
 // planted animal adds one entry, so a kind planted often is heard often.
@@ -39,4 +42,4 @@ private:
     bool registered = false;
 };
 
-}  // namespace Tallgrass::Controllers
+}  // namespace Tallgrass::Presentation::Audio

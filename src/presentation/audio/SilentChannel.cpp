@@ -5,7 +5,7 @@
 #include "core/Servarium.h"
 #include "platform/audio/AudioMixer.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
 
 std::unique_ptr<ISoundChannel> NewSoundChannel(int mixerChannels, float volume) {
     if (auto* mixer = Servarium::RequestIfRegistered<Engine::AudioMixer>())
@@ -13,4 +13,4 @@ std::unique_ptr<ISoundChannel> NewSoundChannel(int mixerChannels, float volume) 
     return std::make_unique<SilentChannel>();
 }
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

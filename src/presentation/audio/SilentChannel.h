@@ -4,7 +4,10 @@
 
 #include "services/audio/ISoundChannel.h"
 
-namespace Tallgrass::Services::Audio {
+namespace Tallgrass::Presentation::Audio {
+
+// The scene side of the sound services: it plays what the model asks for.
+using namespace Tallgrass::Services::Audio;
 
 // The channel of a run without an audio engine: it accepts everything and plays nothing.
 class SilentChannel final : public ISoundChannel {
@@ -23,4 +26,4 @@ public:
 // A channel from the registered audio mixer, or a silent one when there is none.
 std::unique_ptr<ISoundChannel> NewSoundChannel(int mixerChannels = 1, float volume = 1.0f);
 
-}  // namespace Tallgrass::Services::Audio
+}  // namespace Tallgrass::Presentation::Audio

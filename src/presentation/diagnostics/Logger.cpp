@@ -2,6 +2,10 @@
 
 #include "core/Log.h"
 
+namespace Tallgrass::Presentation::Diagnostics {
+
 void Logger::Log(std::string_view /*message*/, bool /*logWithCheck*/) {}
 
 void Logger::LogError(std::string_view message) { Tallgrass::Log::Error(message); }
+
+}  // namespace Tallgrass::Presentation::Diagnostics

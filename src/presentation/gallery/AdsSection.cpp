@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "presentation/ads/AdsRig.h"
-#include "presentation/ads/AdsServiceTest.h"
+#include "presentation/ads/AdsServiceDemo.h"
 #include "presentation/ads/RewardedAdsButton.h"
 #include "presentation/audio/AudioOutput.h"
 #include "presentation/gallery/Gallery.h"
@@ -17,7 +17,8 @@
 namespace Tallgrass::Presentation::Gallery {
 
 using namespace Engine;
-using Services::Ads::AdsServiceTest;
+using Services::Ads::BuildAds;
+using Services::Ads::AdsServiceDemo;
 using Services::Ads::RewardedAdsButton;
 
 namespace {
@@ -60,7 +61,7 @@ GallerySection AdsSection() {
                 rewarded.onAdCompleted.AddListener(
                     [&rewards, count] { rewards.text = "Rewards: " + std::to_string(++*count); });
 
-                auto& tester = body.AddComponent<AdsServiceTest>();
+                auto& tester = body.AddComponent<AdsServiceDemo>();
                 tester.rewardedAdButton = &rewarded;
                 SmallButton(body, "btnBanner", "Banner", Style::Straw, 0)
                     .onClick.AddListener([&tester] { tester.ShowBanner(); });
@@ -72,13 +73,13 @@ GallerySection AdsSection() {
                 // The music channel belongs to the settings; here it is a plain switch.
                 Button& music = SmallButton(body, "btnMusic", "Music", Style::Leaf, 3);
                 SceneObject* audio = context.scene.Find("Audio");
-                auto* output = audio ? audio->GetComponent<Services::Audio::AudioOutput>() : nullptr;
+                auto* output = audio ? audio->GetComponent<Presentation::Audio::AudioOutput>() : nullptr;
                 auto playing = std::make_shared<bool>(false);
                 music.onClick.AddListener([output, playing] {
                     if (!output) return;
                     auto& channel = output->MusicChannel();
                     if (!*playing)
-                        channel.Play(Services::Audio::AudioOutput::MusicClip, true);
+                        channel.Play(Presentation::Audio::AudioOutput::MusicClip, true);
                     else
                         channel.Stop();
                     *playing = !*playing;

@@ -12,15 +12,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
-#include "presentation/camera/CameraController.h"
-#include "presentation/camera/CameraInput.h"
+#include "presentation/touch/CameraController.h"
+#include "presentation/touch/CameraInput.h"
 #include "presentation/gallery/Gallery.h"
 #include "presentation/gallery/GalleryStyle.h"
-#include "presentation/input/IEndTouchHandler.h"
+#include "presentation/touch/IEndTouchHandler.h"
 
 namespace Tallgrass::Presentation::Gallery {
 
 using namespace Engine;
+using Touch::AddCameraInput;
+using Touch::CameraController;
+using Touch::IEndTouchHandler;
 
 namespace {
 

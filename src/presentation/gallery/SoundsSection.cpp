@@ -16,6 +16,8 @@
 namespace Tallgrass::Presentation::Gallery {
 
 using namespace Engine;
+using Audio::AudioController;
+using Audio::BuildAudio;
 using Services::Audio::SoundType;
 
 namespace {

@@ -21,6 +21,7 @@
 namespace Tallgrass::Presentation::Gallery {
 
 using namespace Engine;
+using Animations::AnimationsController;
 using Models::Animations::AnimationCancelType;
 
 namespace {

@@ -1,5 +1,7 @@
 #include "services/audio/AudioMixerGroupType.h"
 
+namespace Tallgrass::Services::Audio {
+
 std::string_view AudioMixerGroupTypeName(AudioMixerGroupType type) {
     switch (type) {
         case AudioMixerGroupType::Animals: return "Animals";
@@ -14,3 +16,5 @@ std::optional<AudioMixerGroupType> AudioMixerGroupTypeFromName(std::string_view 
         if (AudioMixerGroupTypeName(type) == name) return type;
     return std::nullopt;
 }
+
+}  // namespace Tallgrass::Services::Audio

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace Tallgrass::Services::Audio {
+
 // The mixer groups sound effects play through; each has its own channel and volume.
 enum class AudioMixerGroupType : std::int32_t {
     Animals = 0,
@@ -16,3 +18,5 @@ inline constexpr AudioMixerGroupType AllAudioMixerGroupTypes[] = {
 
 std::string_view AudioMixerGroupTypeName(AudioMixerGroupType type);
 std::optional<AudioMixerGroupType> AudioMixerGroupTypeFromName(std::string_view name);
+
+}  // namespace Tallgrass::Services::Audio

@@ -20,6 +20,9 @@
 
 namespace {
 
+using Tallgrass::Presentation::Animations::AnimationsController;
+using Tallgrass::Presentation::Animations::OpenerAnimationListener;
+
 using Tallgrass::Engine::Canvas;
 using Tallgrass::Engine::CanvasGroup;
 using Tallgrass::Engine::Quaternion;

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace Tallgrass::Services::Audio;
+using namespace Tallgrass::Presentation::Audio;
 using Tallgrass::Engine::Scene;
 using Tallgrass::Engine::SceneObject;
 using Tallgrass::Testing::FakeSoundChannel;

@@ -16,6 +16,7 @@ namespace {
 
 using namespace Tallgrass;
 using Services::Audio::SoundType;
+using namespace Tallgrass::Presentation::Audio;
 
 class RecordingAudio final : public IAudio {
 public:
@@ -39,7 +40,7 @@ protected:
         Servarium::Register<IAudio>(&audio);
         Servarium::Register<Services::Audio::ISoundSwitch>(&soundSwitch);
         game = Models::Game::CreateNew();
-        scene.CreateObject("Ambience").AddComponent<Controllers::RandomSoundPlayer>();
+        scene.CreateObject("Ambience").AddComponent<RandomSoundPlayer>();
         scene.Frame(0);  // it starts
     }
     void TearDown() override {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace Tallgrass::Presentation::Diagnostics;
+
 class LoggerTest : public Tallgrass::Testing::TallgrassTest {};
 
 TEST_F(LoggerTest, OnlyErrorsReachTheLog) {

@@ -1,4 +1,4 @@
-#include "presentation/ads/AdsServiceTest.h"
+#include "presentation/ads/AdsServiceDemo.h"
 
 #include "core/Log.h"
 #include "presentation/ads/AdsService.h"
@@ -6,20 +6,20 @@
 
 namespace Tallgrass::Services::Ads {
 
-void AdsServiceTest::Start() {
+void AdsServiceDemo::Start() {
     if (rewardedAdButton)
         rewardedAdButton->onAdCompleted.AddListener([] { Log::Info("Ad is completed. Give the reward"); });
 }
 
-void AdsServiceTest::ShowBanner() {
+void AdsServiceDemo::ShowBanner() {
     if (AdsService* service = AdsService::Instance()) service->ShowBanner("banner");
 }
 
-void AdsServiceTest::HideBanner() {
+void AdsServiceDemo::HideBanner() {
     if (AdsService* service = AdsService::Instance()) service->HideBanner(false);
 }
 
-void AdsServiceTest::ShowVideo() {
+void AdsServiceDemo::ShowVideo() {
     if (AdsService* service = AdsService::Instance()) service->ShowVideo("video");
 }
 

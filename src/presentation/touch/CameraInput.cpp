@@ -1,18 +1,19 @@
-#include "presentation/camera/CameraInput.h"
+#include "presentation/touch/CameraInput.h"
 
 #include "core/Servarium.h"
 #include "platform/app/Application.h"
 #include "platform/input/ScreenTransformGesture.h"
 #include "platform/input/TouchManager.h"
 #include "platform/input/TwoFingerGesture.h"
-#include "presentation/camera/CameraController.h"
-#include "presentation/input/TouchController.h"
+#include "presentation/touch/CameraController.h"
+#include "presentation/touch/TouchController.h"
 
-namespace Tallgrass::Presentation {
+namespace Tallgrass::Presentation::Touch {
 
 using namespace Engine;
 
-CameraInput AddCameraInput(Application& app, Camera& camera, Transform& rig, BoxCollider& bounds) {
+
+CameraInput AddCameraInput(Application& app, Engine::Camera& camera, Transform& rig, BoxCollider& bounds) {
     Scene& scene = app.GetScene();
     if (Servarium::GetServicesCount<TouchManager>() == 0)
         scene.CreateObject("TouchManager").AddComponent<TouchManager>(app.GetInput(), &app.GetEventSystem());
@@ -35,4 +36,4 @@ CameraInput AddCameraInput(Application& app, Camera& camera, Transform& rig, Box
     return {controller, touches};
 }
 
-}  // namespace Tallgrass::Presentation
+}  // namespace Tallgrass::Presentation::Touch

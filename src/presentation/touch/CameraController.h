@@ -6,7 +6,7 @@
 #include "core/IService.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
-#include "presentation/camera/CameraMath.h"
+#include "presentation/touch/CameraMath.h"
 
 namespace Tallgrass::Engine {
 class BoxCollider;
@@ -19,18 +19,20 @@ struct DragStep;
 struct PinchStep;
 }  // namespace Tallgrass::Engine
 
+namespace Tallgrass::Presentation::Touch {
+
 // The farm camera: one finger drags the rig over the farm, a flick glides on, two
 // fingers (or the wheel) zoom; the rig stays inside the bounds box, and the view is
 // remembered between launches. It moves only the rig and changes only the camera's
 // orthographic size.
 class CameraController : public Tallgrass::Engine::Component, public Tallgrass::IService {
 public:
-    static constexpr float MinCameraOrtoSize = Tallgrass::CameraMath::MinCameraOrtoSize;
-    static constexpr float MaxCameraOrtoSize = Tallgrass::CameraMath::MaxCameraOrtoSize;
-    static constexpr float MinSwipeSpeed = Tallgrass::CameraMath::MinSwipeSpeed;
-    static constexpr float MaxSwipeSpeed = Tallgrass::CameraMath::MaxSwipeSpeed;
-    static constexpr float MinLerpScaleFactor = Tallgrass::CameraMath::MinLerpScaleFactor;
-    static constexpr float MaxLerpScaleFactor = Tallgrass::CameraMath::MaxLerpScaleFactor;
+    static constexpr float MinCameraOrtoSize = CameraMath::MinCameraOrtoSize;
+    static constexpr float MaxCameraOrtoSize = CameraMath::MaxCameraOrtoSize;
+    static constexpr float MinSwipeSpeed = CameraMath::MinSwipeSpeed;
+    static constexpr float MaxSwipeSpeed = CameraMath::MaxSwipeSpeed;
+    static constexpr float MinLerpScaleFactor = CameraMath::MinLerpScaleFactor;
+    static constexpr float MaxLerpScaleFactor = CameraMath::MaxLerpScaleFactor;
     static constexpr float LerpStartThreshold = 1.5f;
     static constexpr const char* PosXKey = "camPosX";
     static constexpr const char* PosZKey = "camPosZ";
@@ -88,8 +90,8 @@ private:
     void Clamp();
     Tallgrass::Engine::Camera& ViewCamera();
 
-    float swipeSpeed = Tallgrass::CameraMath::MinSwipeSpeed;
-    float lerpScaleFactor = Tallgrass::CameraMath::MinLerpScaleFactor;
+    float swipeSpeed = CameraMath::MinSwipeSpeed;
+    float lerpScaleFactor = CameraMath::MinLerpScaleFactor;
     float aspectRatio = 1;
     Tallgrass::Engine::Vector3 deltaTouchInViewport;
     bool isLerping = false;
@@ -104,3 +106,5 @@ private:
     Tallgrass::Engine::TouchManager* touchManager = nullptr;
     std::vector<Tallgrass::ScopedConnection> subscriptions;
 };
+
+}  // namespace Tallgrass::Presentation::Touch

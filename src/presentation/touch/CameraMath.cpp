@@ -1,10 +1,10 @@
-#include "presentation/camera/CameraMath.h"
+#include "presentation/touch/CameraMath.h"
 
 #include <algorithm>
 
 #include "core/Extensions.h"
 
-namespace Tallgrass::CameraMath {
+namespace Tallgrass::Presentation::Touch::CameraMath {
 
 Bounds BoundsOf(Vector3 c, Vector3 s) {
     return {{c.x - s.x / 2, 0, c.z + s.z / 2}, {c.x + s.x / 2, 0, c.z - s.z / 2}};
@@ -42,4 +42,4 @@ Vector3 CornerCorrection(Vector3 p, const Bounds& bounds, bool bottomLeft) {
     return move;
 }
 
-}  // namespace Tallgrass::CameraMath
+}  // namespace Tallgrass::Presentation::Touch::CameraMath

@@ -1,4 +1,4 @@
-#include "presentation/camera/CameraController.h"
+#include "presentation/touch/CameraController.h"
 
 #include <limits>
 #include <tuple>
@@ -12,6 +12,7 @@ namespace {
 
 using namespace Tallgrass;
 using namespace Tallgrass::Engine;
+using namespace Tallgrass::Presentation::Touch;
 using Tallgrass::Services::Serializer::Serializer;
 
 class CameraControllerTest : public Testing::InputSceneTest {

@@ -11,6 +11,8 @@ class Camera;
 class SceneObject;
 }  // namespace Tallgrass::Engine
 
+namespace Tallgrass::Presentation::Touch {
+
 // Hands touches of scene objects to them: a press to the object's IBeginTouchHandler,
 // a lift to its IEndTouchHandler, found by a ray from the camera through the touched
 // point. A press over the UI keeps the scene out of that touch, lift included.
@@ -32,3 +34,5 @@ private:
     bool pointerWasOnUI = false;
     std::vector<Tallgrass::ScopedConnection> subscriptions;
 };
+
+}  // namespace Tallgrass::Presentation::Touch

@@ -8,7 +8,7 @@ class RewardedAdsButton;
 
 // Tries the ad service by hand in the gallery: a banner, a plain video and a
 // rewarded button whose reward is a log line.
-class AdsServiceTest : public Engine::Component {
+class AdsServiceDemo : public Engine::Component {
 public:
     RewardedAdsButton* rewardedAdButton = nullptr;
 

@@ -1,8 +1,5 @@
 #pragma once
 
-class CameraController;
-class TouchController;
-
 namespace Tallgrass::Engine {
 class Application;
 class BoxCollider;
@@ -10,7 +7,10 @@ class Camera;
 class Transform;
 }  // namespace Tallgrass::Engine
 
-namespace Tallgrass::Presentation {
+namespace Tallgrass::Presentation::Touch {
+
+class CameraController;
+class TouchController;
 
 struct CameraInput {
     CameraController& controller;
@@ -25,4 +25,4 @@ struct CameraInput {
 CameraInput AddCameraInput(Engine::Application& app, Engine::Camera& camera, Engine::Transform& rig,
                            Engine::BoxCollider& bounds);
 
-}  // namespace Tallgrass::Presentation
+}  // namespace Tallgrass::Presentation::Touch

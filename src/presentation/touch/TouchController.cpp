@@ -1,13 +1,15 @@
-#include "presentation/input/TouchController.h"
+#include "presentation/touch/TouchController.h"
 
 #include "core/Servarium.h"
 #include "platform/input/TouchManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
-#include "presentation/input/IBeginTouchHandler.h"
-#include "presentation/input/IEndTouchHandler.h"
-#include "presentation/input/InputHelper.h"
+#include "presentation/touch/IBeginTouchHandler.h"
+#include "presentation/touch/IEndTouchHandler.h"
+#include "presentation/touch/InputHelper.h"
+
+namespace Tallgrass::Presentation::Touch {
 
 using Tallgrass::Servarium;
 using Tallgrass::Engine::Vector2;
@@ -50,3 +52,5 @@ void TouchController::OnPointersReleased(const PointerList& pointers) {
             if (auto* handler = target->GetComponent<IEndTouchHandler>()) handler->OnTouchEnded(pointer.Position);
     }
 }
+
+}  // namespace Tallgrass::Presentation::Touch

@@ -1,4 +1,4 @@
-#include "presentation/input/InputHelper.h"
+#include "presentation/touch/InputHelper.h"
 
 #include "core/Servarium.h"
 #include "platform/input/TouchManager.h"

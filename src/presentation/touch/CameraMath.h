@@ -5,7 +5,7 @@
 
 // The arithmetic of the farm camera, apart from the scene so it can be checked alone.
 // The camera looks down with screen up along world +x and screen right along world -z.
-namespace Tallgrass::CameraMath {
+namespace Tallgrass::Presentation::Touch::CameraMath {
 
 using Engine::Ray;
 using Engine::Vector3;
@@ -45,4 +45,4 @@ Vector3 PlanePoint(const Ray& ray, Vector3 planePoint, Vector3 planeNormal);
 // bounds plane) back inside: for the bottom-left corner `bottomLeft` is true.
 Vector3 CornerCorrection(Vector3 corner, const Bounds& bounds, bool bottomLeft);
 
-}  // namespace Tallgrass::CameraMath
+}  // namespace Tallgrass::Presentation::Touch::CameraMath

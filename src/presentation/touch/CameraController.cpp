@@ -1,4 +1,4 @@
-#include "presentation/camera/CameraController.h"
+#include "presentation/touch/CameraController.h"
 
 #include <cmath>
 #include <limits>
@@ -15,7 +15,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "presentation/input/InputHelper.h"
+#include "presentation/touch/InputHelper.h"
+
+namespace Tallgrass::Presentation::Touch {
 
 using Tallgrass::Servarium;
 using Tallgrass::Engine::Camera;
@@ -24,7 +26,6 @@ using Tallgrass::Engine::Vector2;
 using Tallgrass::Engine::Vector3;
 using Tallgrass::Helpers::InputHelper;
 using Tallgrass::Persistence::PreferenceStore;
-namespace CameraMath = Tallgrass::CameraMath;
 
 namespace {
 
@@ -214,3 +215,5 @@ void CameraController::OnInputFrameFinished() {
 void CameraController::OnGameLoaded() {
     CameraResized.Raise(ViewCamera().orthographicSize, MinCameraOrtoSize, MaxCameraOrtoSize);
 }
+
+}  // namespace Tallgrass::Presentation::Touch

@@ -1,12 +1,13 @@
-#include "presentation/input/TouchController.h"
+#include "presentation/touch/TouchController.h"
 
 #include "common/InputSceneTest.h"
-#include "presentation/input/InputHelper.h"
+#include "presentation/touch/InputHelper.h"
 
 namespace {
 
 using namespace Tallgrass;
 using namespace Tallgrass::Engine;
+using namespace Tallgrass::Presentation::Touch;
 using Tallgrass::Helpers::InputHelper;
 
 class TouchControllerTest : public Testing::InputSceneTest {};

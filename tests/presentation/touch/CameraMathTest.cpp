@@ -1,4 +1,4 @@
-#include "presentation/camera/CameraMath.h"
+#include "presentation/touch/CameraMath.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace {
 
 using namespace Tallgrass;
-using namespace Tallgrass::CameraMath;
+using namespace Tallgrass::Presentation::Touch::CameraMath;
 using Engine::Vector3;
 
 class CameraMathTest : public Testing::TallgrassTest {};
