@@ -1,133 +1,62 @@
 #include "app/GameSession.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 #include "app/EngineOptions.h"
-#include "app/tools/DataCheck.h"
-#include "core/Log.h"
 #include "core/Servarium.h"
-#include "economy/Generator.h"
-#include "economy/bonus/BonusManager.h"
-#include "persistence/SaveFileVersionInfo.h"
-#include "persistence/Serializer.h"
+#include "game/Game.h"
 #include "platform/app/Application.h"
-#include "platform/net/SystemNetworkReachability.h"
 #include "presentation/SceneCatalog.h"
-#include "services/localization/L10n.h"
+#include "presentation/farm/UpgradeCostReports.h"
+#include "presentation/panels/boosters/BoosterTimeAway.h"
+#include "presentation/panels/bonus/BonusOffering.h"
 
 namespace Tallgrass::App {
+namespace {
 
-LocalDateTime StartTime(const Options& options) {
-    if (!options.clock) return SystemClock().Now();
-    auto parsed = LocalDateTime::ParseIso(*options.clock);
-    if (!parsed) throw std::invalid_argument("--clock needs yyyy-MM-ddTHH:mm:ss, not \"" + *options.clock + "\"");
-    return *parsed;
-}
+// Frames of no time that let a scene finish its start-up (the views are bound a frame
+// after the scene started) before the first scripted command.
+constexpr int MaxStartUpFrames = 8;
 
-GameSession::GameSession(const Options& opts, SaveUse use)
-    : options(opts), clock(StartTime(opts)), random(opts.seed), dataDirectory(opts.dataDir), saveUse(use) {
-    // First, so a missing folder throws before anything is registered. The tables are
-    // found from the program's own place, so any working directory will do.
-    resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
-    Servarium::Register<ResourceLoader>(resources.get());
-    Servarium::Register<IClock>(&clock);
-    Servarium::Register<IRandom>(&random);
-    Servarium::Register<Persistence::DataDirectory>(&dataDirectory);
-    Servarium::Register<ILogSink>(&stderrSink);
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    fileSink = std::make_unique<FileLogSink>(options.dataDir / "tallgrass.log");
-    if (fileSink->IsOpen()) {
-        Servarium::Register<ILogSink>(fileSink.get());
-    } else {
-        Log::Warning("Cannot write the log file in " + options.dataDir.string());
-    }
-}
+}  // namespace
 
-GameSession::~GameSession() {
-    engine.reset();
-    if (reachability) Servarium::Unregister<Services::Ads::INetworkReachability>(reachability.get());
-    Stop();
-    Servarium::Unregister<Persistence::DataDirectory>(&dataDirectory);
-    if (resources) Servarium::Unregister<ResourceLoader>(resources.get());
-    if (fileSink && Servarium::HasRegistered<ILogSink>(fileSink.get())) Servarium::Unregister<ILogSink>(fileSink.get());
-    Servarium::Unregister<ILogSink>(&stderrSink);
-    Servarium::Unregister<IRandom>(&random);
-    Servarium::Unregister<IClock>(&clock);
-}
+GameSession::GameSession(const Options& options, Models::SaveUse use, View sessionView)
+    : clock(StartTime(options)), host(options, clock), saveUse(use), view(sessionView) {}
+
+GameSession::~GameSession() { Stop(); }
 
 void GameSession::Start() {
-    using Services::Serializer::Serializer;
-    // Start-up step 1: the scene root registers itself; headless, the session is the
-    // root and the platform's services come first.
-    isFirstPause = true;
-    preferences = std::make_unique<Persistence::PreferenceStore>(options.dataDir / Persistence::PreferenceStore::FileName);
-    Servarium::Register<Persistence::PreferenceStore>(preferences.get());
-    // Before the game exists, so its first progression event finds the wrapper. Tools
-    // that only study the game (no save) send nothing: their level-ups are not play.
-    analytics = Helpers::Analytics::StartAnalytics(options.dataDir, saveUse != SaveUse::None);
-    analytics.FollowAppPause(AppPaused);
-
-    // A launch builds the scene anew: its panel and views, and the run's bonuses.
-    Models::Bonus::BonusManager::ResetForNewRun();
-    bonusOffers = std::make_unique<BonusOffers>();
-    maxUpgradeCostReports = std::make_unique<MaxUpgradeCostReports>();
-    boosterTimeAway = std::make_unique<BoosterTimeAway>();
-    // The shipped data first: a broken table, catalog, sound table or language file stops
-    // start-up before the save is touched, also when a save means the tables would not
-    // be needed this run, and instead of failing the save's reading and sending it aside.
-    VerifyShippedData();
-    // Start-up step 2: the saved game, restored and announced as deserialized.
-    if (saveUse != SaveUse::None) game = Serializer::Deserialize<Models::Game>();
-    // Start-up step 3: without one, a fresh game.
-    if (!game) game = Models::Game::CreateNew();
-    // Start-up step 4: the save-file version.
-    if (saveUse == SaveUse::LoadAndSave) Models::SaveFileVersionInfo::SaveVersion();
-
-    // Start-up step 5 waits a frame for the scene views; there are none headless.
-    // Start-up step 6: bind every generator to its environment and replant the planted.
-    for (auto& environment : game->Environments()) {
-        for (auto& generatorBase : environment->generatorBases) {
-            auto* generator = dynamic_cast<Models::Generator*>(generatorBase.get());
-            if (!generator) continue;
-            generator->Environment = environment.get();
-            if (generator->IsPlanted) game->PlantGenerator(*generator, true);
-        }
+    Models::GameLifecycle& lifecycle = host.Launch(saveUse);
+    if (view == View::None) {
+        // They listen from before the start, as the scene's panels would.
+        bonusOffering = std::make_unique<Presentation::Panels::BonusOffering>();
+        boosterTimeAway = std::make_unique<Presentation::Panels::BoosterTimeAway>();
+        upgradeCostReports = std::make_unique<Presentation::Farm::UpgradeCostReports>();
+        lifecycle.StartWithoutScene();
+        return;
     }
-    // Start-up step 7: save once.
-    if (saveUse == SaveUse::LoadAndSave) Serializer::Serialize(*game);
-    // Start-up step 8: the game is loaded.
-    game->OnGameLoaded();
-    // Headless there is no opening animation: the game is ready once it is loaded.
-    game->OnGameReady();
-
-    // The platform's first notification that the app is running, which the pause
-    // handling ignores.
-    Pause(false);
-}
-
-void GameSession::SaveGameAndLanguage() {
-    if (saveUse != SaveUse::LoadAndSave) return;
-    Services::Serializer::Serializer::Serialize(*game);
-    Services::Localization::L10n::Serialize();
+    const Options& options = host.GetOptions();
+    const Engine::Vector2 size = WindowSizeOption(options);
+    const std::string scene = SceneOption(options, Presentation::DefaultSceneName);
+    const bool relaunch = engine != nullptr;
+    if (!engine) engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(host.Resources().Root()));
+    Presentation::OpenScene(*engine, scene,
+                            {.showFrameTime = options.Has("--fps"),
+                             .lifecycle = &lifecycle,
+                             .notifications = {&engine->Paused, &engine->QuitRequested}});
+    for (int i = 0; i < MaxStartUpFrames && !lifecycle.IsLoaded(); ++i) Frame(0);
+    // The engine says once that the app runs, at its first frame; a relaunch in the same
+    // engine hears it from here.
+    if (relaunch) lifecycle.Pause(false);
 }
 
 void GameSession::Pause(bool pauseStatus) {
-    if (pauseStatus) {
-        SaveGameAndLanguage();
-        Log::Info("Serializer worked");
-    }
-    if (isFirstPause) {
-        isFirstPause = false;
-        return;
-    }
-    if (pauseStatus && !game->IsFirstSessionEnded) game->IsFirstSessionEnded = true;
-    AppPaused.Raise(pauseStatus);
+    if (auto* lifecycle = host.Lifecycle()) lifecycle->Pause(pauseStatus);
 }
 
-void GameSession::Quit() { SaveGameAndLanguage(); }
+void GameSession::Quit() {
+    if (auto* lifecycle = host.Lifecycle()) lifecycle->Quit();
+}
 
 void GameSession::Restart() {
     Quit();
@@ -136,31 +65,32 @@ void GameSession::Restart() {
 }
 
 void GameSession::Stop() {
-    game.reset();
-    // The next launch starts its own analytics; the old wrapper must leave first.
-    analytics = {};
-    // A new launch reads the language and the preferences from the disk again.
-    Services::Localization::L10n::ResetInstance();
-    if (preferences) Servarium::Unregister<Persistence::PreferenceStore>(preferences.get());
-    preferences.reset();
+    // The scene and the rules hold the game; they go before it.
+    if (engine) engine->ResetScene();
+    upgradeCostReports.reset();
+    boosterTimeAway.reset();
+    bonusOffering.reset();
+    host.EndLaunch();
 }
 
-void GameSession::StartEngine() {
-    const Engine::Vector2 size = WindowSizeOption(options);
-    const std::string scene = SceneOption(options, Presentation::DefaultSceneName);
-    reachability = std::make_unique<Engine::SystemNetworkReachability>(options.Has("--offline"));
-    Servarium::Register<Services::Ads::INetworkReachability>(reachability.get());
-    engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(resources->Root()));
-    Presentation::OpenScene(*engine, scene, {.showFrameTime = options.Has("--fps")});
+Models::Game& GameSession::Game() {
+    Models::GameLifecycle* lifecycle = host.Lifecycle();
+    if (!lifecycle || !lifecycle->HasGame()) throw std::logic_error("The session has no game before Start");
+    return lifecycle->Game();
+}
+
+Presentation::Panels::BonusOffering* GameSession::Offers() {
+    return Servarium::RequestIfRegistered<Presentation::Panels::BonusOffering>();
 }
 
 void GameSession::Frame(float deltaTime) {
-    if (engine) engine->PollEvents();
-    game->Update(deltaTime);
-    if (engine) engine->UpdateScene(deltaTime);
-    game->EndOfFrameUpdate();
-    // Drawing only reads the scene, so a headless frame needs none: a screenshot draws
-    // the current frame when it is taken. This keeps long scripts fast.
+    if (engine) {
+        engine->PollEvents();
+        engine->UpdateScene(deltaTime);
+    } else if (auto* lifecycle = host.Lifecycle()) {
+        lifecycle->Update(deltaTime);
+        lifecycle->EndOfFrameUpdate();
+    }
     clock.Advance(deltaTime);
 }
 

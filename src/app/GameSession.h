@@ -3,45 +3,44 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "app/script/BonusOffers.h"
-#include "app/script/BoosterTimeAway.h"
-#include "app/script/MaxUpgradeCostReports.h"
+#include "app/GameHost.h"
 #include "core/Clock.h"
-#include "game/Game.h"
-#include "core/LogSinks.h"
-#include "core/Random.h"
-#include "core/ResourceLoader.h"
-#include "services/analytics/AnalyticsSetup.h"
-#include "persistence/DataDirectory.h"
-#include "persistence/PreferenceStore.h"
+#include "game/GameLifecycle.h"
 
 namespace Tallgrass::Engine {
 class Application;
-class SystemNetworkReachability;
+}
+
+namespace Tallgrass::Presentation::Farm {
+class UpgradeCostReports;
+}
+namespace Tallgrass::Presentation::Panels {
+class BonusOffering;
+class BoosterTimeAway;
+}  // namespace Tallgrass::Presentation::Panels
+
+namespace Tallgrass::Models {
+class Game;
 }
 
 namespace Tallgrass::App {
 
-// A game run without a window, for scripts and tools: the fake clock, the seeded
-// random source, the log sinks and the one game, registered where the model finds
-// them. Frames advance the model and the clock together.
+// A game run without a window, on a fake clock that frames advance. With a scene (a
+// script) it opens the headless engine and the scene --scene names, which runs the
+// game's life cycle as the window does; without one (a tool) the life cycle runs on
+// its own, and the rules the scene's panels carry run beside it.
 class GameSession {
 public:
-    // Whether the run reads and writes the save in the data directory. Tools that only
-    // study the game (the simulator) must never overwrite the player's save.
-    enum class SaveUse { LoadAndSave, LoadOnly, None };
+    enum class View { Scene, None };
 
-    explicit GameSession(const Options& options, SaveUse saveUse = SaveUse::LoadAndSave);
+    explicit GameSession(const Options& options, Models::SaveUse saveUse = Models::SaveUse::LoadAndSave,
+                         View view = View::None);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Raised on every pause notification after the first: true when the app goes to
-    // the background, false when it returns.
-    static inline StaticEvent<bool> AppPaused;
-
-    // Starts the game the way a launch of the app does: the saved game from the data
-    // directory or a fresh one, replanted, saved once, announced as loaded.
+    // Starts the app: the saved game from the data directory or a fresh one, replanted,
+    // saved once, announced as loaded. Throws std::invalid_argument for a bad option.
     void Start();
     // The platform's pause notification: true when the app goes to the background.
     void Pause(bool pauseStatus);
@@ -49,51 +48,32 @@ public:
     void Quit();
     // Quits and starts again in the same data directory, as a relaunch would.
     void Restart();
-    // One frame of `deltaTime` seconds: the per-frame update, the end-of-frame
-    // notification, and the clock moves on. With the engine open, the frame also polls
-    // SDL events (input) and runs the scene; it is drawn when a screenshot is taken.
+    // One frame of `deltaTime` seconds; the clock moves on after it. With the scene,
+    // the frame polls the engine's events (input) and runs the scene, which runs the
+    // game; it is drawn only when a screenshot is taken, which keeps long scripts fast.
     void Frame(float deltaTime);
-    // Opens the headless engine: a software renderer on a surface of --size pixels
-    // (540x960 by default) showing the scene --scene names ("game" by default).
-    // Throws std::invalid_argument for a bad option.
-    void StartEngine();
-    // The engine, or null before StartEngine.
-    Engine::Application* GetEngine() { return engine.get(); }
 
-    Models::Game& Game() { return *game; }
+    // The engine, or null without a scene.
+    Engine::Application* GetEngine() { return engine.get(); }
+    Models::Game& Game();
+    // The bonus offers, as the bonus panel shows them; null in a scene without one.
+    Presentation::Panels::BonusOffering* Offers();
     FakeClock& Clock() { return clock; }
-    ResourceLoader& Resources() { return *resources; }
-    // The bonus panel's stand-in.
-    BonusOffers& Offers() { return *bonusOffers; }
-    const Options& GetOptions() const { return options; }
+    ResourceLoader& Resources() { return host.Resources(); }
+    const Options& GetOptions() const { return host.GetOptions(); }
 
 private:
-    Options options;
-    FakeClock clock;
-    SeededRandom random;
-    StderrLogSink stderrSink;
-    std::unique_ptr<FileLogSink> fileSink;
-    std::unique_ptr<ResourceLoader> resources;
-    Helpers::Analytics::AnalyticsSetup analytics;
-    Persistence::DataDirectory dataDirectory;
-    std::unique_ptr<Persistence::PreferenceStore> preferences;
-    std::unique_ptr<Models::Game> game;
-    std::unique_ptr<Engine::Application> engine;
-    // What the ads see of the network; --offline says there is none.
-    std::unique_ptr<Engine::SystemNetworkReachability> reachability;
-    bool isFirstPause = true;
-    // The scene's stand-ins: they listen from before the first start.
-    std::unique_ptr<BonusOffers> bonusOffers;
-    std::unique_ptr<MaxUpgradeCostReports> maxUpgradeCostReports;
-    std::unique_ptr<BoosterTimeAway> boosterTimeAway;
-    SaveUse saveUse;
-
-    // Ends the run's game and the services a new launch builds again.
     void Stop();
-    void SaveGameAndLanguage();
-};
 
-// The start of the fake clock: --clock, else the machine's local time now.
-LocalDateTime StartTime(const Options& options);
+    FakeClock clock;
+    GameHost host;
+    Models::SaveUse saveUse;
+    View view;
+    std::unique_ptr<Engine::Application> engine;
+    // Without a scene, the rules its panels and views carry.
+    std::unique_ptr<Presentation::Panels::BonusOffering> bonusOffering;
+    std::unique_ptr<Presentation::Panels::BoosterTimeAway> boosterTimeAway;
+    std::unique_ptr<Presentation::Farm::UpgradeCostReports> upgradeCostReports;
+};
 
 }  // namespace Tallgrass::App

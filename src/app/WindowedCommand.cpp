@@ -4,59 +4,42 @@
 #include <stdexcept>
 
 #include "app/EngineOptions.h"
+#include "app/GameHost.h"
 #include "core/Clock.h"
-#include "core/LogSinks.h"
-#include "core/Random.h"
-#include "core/ResourceLoader.h"
-#include "core/Servarium.h"
 #include "platform/app/Application.h"
-#include "platform/net/SystemNetworkReachability.h"
-#include "services/analytics/AnalyticsSetup.h"
 #include "presentation/SceneCatalog.h"
 
 namespace Tallgrass::App {
 
 int RunWindowedCommand(const Options& options) {
-    // The farm scene is not built yet: play shows the gallery too.
-    const std::string fallback = "gallery";
+    const bool gallery = options.command == "gallery";
     std::string sceneName;
     Engine::Vector2 size;
     try {
-        sceneName = SceneOption(options, fallback);
+        sceneName = gallery ? "gallery" : SceneOption(options, Presentation::DefaultSceneName);
         size = WindowSizeOption(options);
     } catch (const std::invalid_argument& error) {
         std::cerr << "tallgrass: " << error.what() << '\n';
         return 2;
     }
     SystemClock clock;
-    SeededRandom random(options.seed);
-    StderrLogSink log;
-    Servarium::Register<IClock>(&clock);
-    Servarium::Register<IRandom>(&random);
-    Servarium::Register<ILogSink>(&log);
-    int status = 0;
     try {
-        ResourceLoader resources(ResourceLoader::FindRoot(options.resources));
-        Servarium::Register<ResourceLoader>(&resources);
-        Engine::SystemNetworkReachability reachability(options.Has("--offline"));
-        Servarium::Register<Services::Ads::INetworkReachability>(&reachability);
-        {
-            auto analytics = Helpers::Analytics::StartAnalytics(options.dataDir);
-            auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(resources.Root()));
-            analytics.FollowAppPause(app->Paused);
-            Presentation::OpenScene(*app, sceneName, {.showFrameTime = options.Has("--fps")});
-            app->Run();
-        }
-        Servarium::Unregister<Services::Ads::INetworkReachability>(&reachability);
-        Servarium::Unregister<ResourceLoader>(&resources);
+        GameHost host(options, clock);
+        // The gallery shows the widgets; it plays no game and keeps no save.
+        Models::GameLifecycle* lifecycle = gallery ? nullptr : &host.Launch(Models::SaveUse::LoadAndSave);
+        auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(host.Resources().Root()));
+        Presentation::OpenScene(*app, sceneName,
+                                {.showFrameTime = options.Has("--fps"),
+                                 .lifecycle = lifecycle,
+                                 .notifications = {&app->Paused, &app->QuitRequested}});
+        // The game saves when the quit request arrives, before the loop ends.
+        app->Run();
+        app->ResetScene();
     } catch (const std::runtime_error& error) {
         std::cerr << "tallgrass: " << error.what() << '\n';
-        status = 1;
+        return 1;
     }
-    Servarium::Unregister<ILogSink>(&log);
-    Servarium::Unregister<IRandom>(&random);
-    Servarium::Unregister<IClock>(&clock);
-    return status;
+    return 0;
 }
 
 }  // namespace Tallgrass::App

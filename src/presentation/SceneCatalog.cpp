@@ -13,34 +13,40 @@
 namespace Tallgrass::Presentation {
 namespace {
 
-const std::map<std::string, SceneBuilder>& Builders() {
-    static const std::map<std::string, SceneBuilder> builders = {
-        {"game", BuildGameScene},
-        {"gallery", Gallery::BuildGallery},
+const std::map<std::string, SceneEntry>& Entries() {
+    static const std::map<std::string, SceneEntry> entries = {
+        {"game", {BuildGameScene}},
+        {"gallery", {Gallery::BuildGallery}},
     };
-    return builders;
+    return entries;
 }
 
 }  // namespace
 
-const SceneBuilder* FindScene(const std::string& name) {
-    auto it = Builders().find(name);
-    return it == Builders().end() ? nullptr : &it->second;
+const SceneEntry* FindScene(const std::string& name) {
+    auto it = Entries().find(name);
+    return it == Entries().end() ? nullptr : &it->second;
 }
 
 void OpenScene(Engine::Application& app, const std::string& name, const SceneSettings& settings) {
     Engine::Scene& scene = app.GetScene();
+    const SceneEntry& entry = *FindScene(name);
+    // The first object, so the game's update runs before every other update of a frame.
+    Engine::SceneObject* driver = settings.lifecycle ? &scene.CreateObject("GameDriver") : nullptr;
     // Panels animate from their first frame, so the runner comes before the scene's own objects.
     if (Servarium::GetServicesCount<Tweening::TweenRunner>() == 0)
         scene.CreateObject("Tweens").AddComponent<Tweening::TweenDriver>();
     Models::SpriteController::Load(app.Sprites());
-    (*FindScene(name))(app);
+    entry.build(app);
     Diagnostics::AddFrameTimeOverlay(app, settings.showFrameTime);
+    // Last, so the views that listen for the game's first events are awake when it loads.
+    if (driver)
+        driver->AddComponent<Session::GameDriver>(*settings.lifecycle, settings.notifications, !entry.hasLoadingScreen);
 }
 
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : Builders()) names.push_back(name);
+    for (const auto& [name, entry] : Entries()) names.push_back(name);
     return names;
 }
 

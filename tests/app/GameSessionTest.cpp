@@ -1,4 +1,6 @@
 #include "app/GameSession.h"
+#include "game/Game.h"
+#include "game/GameControllerBase.h"
 
 #include <random>
 
@@ -64,7 +66,7 @@ protected:
     static std::size_t Subscribers() {
         return Game::GameLoaded.SubscriberCount() + Game::MainCurrencyChanged.SubscriberCount() +
                Serializer::Serializing.SubscriberCount() + Serializer::Deserialized.SubscriberCount() +
-               Tallgrass::Models::GeneratorBase::Clicked.SubscriberCount() + GameSession::AppPaused.SubscriberCount();
+               Tallgrass::Models::GeneratorBase::Clicked.SubscriberCount() + Tallgrass::Models::GameControllerBase::AppPaused.SubscriberCount();
     }
 
     Options options;
@@ -147,7 +149,7 @@ TEST_F(GameSessionTest, TheLanguageChosenBeforeAPauseIsTheLanguageOfTheNextLaunc
 
 TEST_F(GameSessionTest, TheFirstPauseNotificationIsIgnoredAndTheNextOnesAreAnnounced) {
     std::vector<bool> announced;
-    GameSession::AppPaused.Subscribe([&](bool paused) { announced.push_back(paused); });
+    Tallgrass::Models::GameControllerBase::AppPaused.Subscribe([&](bool paused) { announced.push_back(paused); });
     // Start sends the platform's "running" notification itself; it is the ignored one.
     GameSession& s = Launch();
     EXPECT_TRUE(announced.empty());
@@ -166,7 +168,7 @@ TEST_F(GameSessionTest, AStudyOfTheSaveNeverWritesIt) {
     const auto written = fs::last_write_time(file);
     const auto size = fs::file_size(options.dataDir / "preferences.json");
 
-    session = std::make_unique<GameSession>(options, GameSession::SaveUse::LoadOnly);
+    session = std::make_unique<GameSession>(options, Tallgrass::Models::SaveUse::LoadOnly);
     session->Start();
     EXPECT_TRUE(GeneratorAt(session->Game(), 0, 0).IsPlanted);
     session->Pause(true);
@@ -175,7 +177,7 @@ TEST_F(GameSessionTest, AStudyOfTheSaveNeverWritesIt) {
     EXPECT_EQ(fs::last_write_time(file), written);
     EXPECT_EQ(fs::file_size(options.dataDir / "preferences.json"), size);
 
-    session = std::make_unique<GameSession>(options, GameSession::SaveUse::None);
+    session = std::make_unique<GameSession>(options, Tallgrass::Models::SaveUse::None);
     session->Start();
     EXPECT_FALSE(GeneratorAt(session->Game(), 0, 0).IsPlanted);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/script/BonusOffers.h"
+#include "presentation/panels/bonus/BonusOffering.h"
 #include "app/script/CommandTable.h"
 #include "app/script/ScriptContext.h"
 #include "app/script/ScriptModules.h"
@@ -64,7 +64,8 @@ void Away(ScriptContext& context, const ScriptArgs& args) {
 
 void CollectBonus(ScriptContext& context, const ScriptArgs& args, bool tripled) {
     ExpectArgs(args, 0, 0, tripled ? "bonus collect3" : "bonus collect");
-    if (!context.Session().Offers().Collect(tripled)) context.Refuse("no bonus is on offer");
+    auto* offers = context.Session().Offers();
+    if (!offers || !offers->Collect(tripled)) context.Refuse("no bonus is on offer");
 }
 
 nlohmann::ordered_json MainBoosterState(const MainBooster& booster) {
@@ -97,8 +98,8 @@ void WriteBoosterState(ScriptContext& context, nlohmann::ordered_json& state) {
     nlohmann::ordered_json side = nlohmann::ordered_json::array();
     for (const auto& booster : game.SideBoosters) side.push_back(SideBoosterState(*booster));
     state["sideBoosters"] = std::move(side);
-    const auto& offer = context.Session().Offers().Offered();
-    if (offer)
+    const auto* offers = context.Session().Offers();
+    if (const auto& offer = offers ? offers->Offered() : std::nullopt)
         state["offeredBonus"] = {{"type", BonusTypeName(offer->type)}, {"amount", offer->amount}};
     else
         state["offeredBonus"] = nullptr;

@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "app/script/CommandTable.h"
+#include "game/Game.h"
 
 namespace Tallgrass::App {
 

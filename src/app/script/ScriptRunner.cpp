@@ -71,9 +71,8 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out) {
     CommandTable table;
     RegisterAllCommands(table);
     try {
-        GameSession session(options);
+        GameSession session(options, Models::SaveUse::LoadAndSave, GameSession::View::Scene);
         session.Start();
-        session.StartEngine();
         ScriptContext context(session, table, out);
         std::string text;
         while (std::getline(script, text)) {

@@ -10,6 +10,8 @@
 #include "boosters/MainBoosterManager.h"
 #include "economy/Generator.h"
 #include "economy/PlayerActions.h"
+#include "game/Game.h"
+#include "presentation/panels/bonus/BonusOffering.h"
 
 namespace Tallgrass::App {
 namespace {
@@ -43,7 +45,7 @@ void ForEachGenerator(Game& game, F&& visit) {
 // The bot: what a player who always buys the best thing on offer would do.
 class Player {
 public:
-    Player(Game& g, const SimSettings& s, BonusOffers& o) : game(g), settings(s), offers(o) {}
+    Player(Game& g, const SimSettings& s, Presentation::Panels::BonusOffering& o) : game(g), settings(s), offers(o) {}
 
     void EverySecond() {
         if (settings.policy == SimPolicy::Idle) {
@@ -165,7 +167,7 @@ private:
 
     Game& game;
     const SimSettings& settings;
-    BonusOffers& offers;
+    Presentation::Panels::BonusOffering& offers;
     double pendingTaps = 0;
     bool plantedFirst = false;
 };
@@ -215,7 +217,7 @@ std::variant<SimSettings, std::string> ParseSimSettings(const Options& options) 
 SimReport RunSimulation(const Options& options, const SimSettings& settings, std::ostream* csv) {
     // The simulator studies a game and never writes the player's save.
     GameSession session(options,
-                        settings.fromSave ? GameSession::SaveUse::LoadOnly : GameSession::SaveUse::None);
+                        settings.fromSave ? Models::SaveUse::LoadOnly : Models::SaveUse::None);
     session.Start();
     Game& game = session.Game();
 
@@ -238,7 +240,7 @@ SimReport RunSimulation(const Options& options, const SimSettings& settings, std
         report.milestones.push_back(
             {now(), std::string(Models::Boosters::MainBoosterTypeName(b.Type())) + " level " + std::to_string(b.Level())});
     }));
-    Player player(game, settings, session.Offers());
+    Player player(game, settings, *session.Offers());
     const auto frames = static_cast<long long>(std::llround(settings.hours * 3600 * FramesPerSecond));
     for (frame = 0; frame < frames; ++frame) {
         if (frame % FramesPerSecond == 0) player.EverySecond();

@@ -1,13 +1,13 @@
-#include "app/script/BonusOffers.h"
+#include "presentation/panels/bonus/BonusOffering.h"
 
-#include "app/GameSession.h"
-#include "game/GameBase.h"
 #include "core/Servarium.h"
 #include "economy/LevelManager.h"
 #include "economy/bonus/BonusManager.h"
 #include "economy/bonus/WhileAwayBonus.h"
+#include "game/GameBase.h"
+#include "game/GameControllerBase.h"
 
-namespace Tallgrass::App {
+namespace Tallgrass::Presentation::Panels {
 namespace {
 
 using Models::Bonus::BonusArgs;
@@ -21,37 +21,40 @@ void CollectBonus(Models::Bonus::Bonus& bonus) {
 
 }  // namespace
 
-BonusOffers::BonusOffers() {
-    // Each launch makes a new stand-in, so this hears the one GameReady of its run.
+BonusOffering::BonusOffering() {
+    Servarium::Register<BonusOffering>(this);
+    // Each launch makes a new one, so this hears the one GameReady of its run.
     gameReady = Models::GameBase::GameReady.Subscribe([this] {
         gameReady.Disconnect();
         TryWhileAway();
     });
-    appPaused = GameSession::AppPaused.Subscribe([this](bool paused) {
+    appPaused = Models::GameControllerBase::AppPaused.Subscribe([this](bool paused) {
         if (!paused) TryWhileAway();
     });
     leveledUp = Models::LevelManager::LeveledUp.Subscribe([this](std::int32_t) { Show(BonusType::LevelUp); });
 }
 
-void BonusOffers::Show(BonusType type) {
-    // A new offer replaces the one on show.
+BonusOffering::~BonusOffering() { Servarium::Unregister<BonusOffering>(this); }
+
+void BonusOffering::Show(BonusType type) {
     Models::Bonus::Bonus* bonus = BonusManager::Get(type);
     if (!bonus) return;
     bonus->CalculateBonusAmount();
     bonus->SetArgs(BonusArgs{false});
     offered = Offer{type, bonus->CollectAmount()};
+    Offering.Raise(*offered);
 }
 
-void BonusOffers::TryWhileAway() {
+void BonusOffering::TryWhileAway() {
     auto* bonus = static_cast<Models::Bonus::WhileAwayBonus*>(BonusManager::Get(BonusType::WhileAway));
     if (!bonus || !bonus->ShouldGiveBonus()) return;
     if (bonus->IsReady())
         Show(BonusType::WhileAway);
     else
-        CollectBonus(*bonus);  // a short absence: paid without the panel
+        CollectBonus(*bonus);
 }
 
-bool BonusOffers::Collect(bool tripled) {
+bool BonusOffering::Collect(bool tripled) {
     if (!offered) return false;
     // Get() would reset the arguments; the panel keeps the bonus it showed.
     Models::Bonus::Bonus* bonus = BonusManager::Get(offered->type);
@@ -61,4 +64,4 @@ bool BonusOffers::Collect(bool tripled) {
     return true;
 }
 
-}  // namespace Tallgrass::App
+}  // namespace Tallgrass::Presentation::Panels

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "core/Clock.h"
+#include "core/LogSinks.h"
+#include "core/Random.h"
+#include "core/ResourceLoader.h"
+#include "game/GameLifecycle.h"
+#include "persistence/DataDirectory.h"
+#include "persistence/PreferenceStore.h"
+#include "services/analytics/AnalyticsSetup.h"
+
+namespace Tallgrass::Engine {
+class SystemNetworkReachability;
+}
+
+namespace Tallgrass::App {
+
+// What a run of the program registers for the game to find, whoever hosts it (the
+// window, a script, a tool): the clock it is handed, the seeded random source, the log
+// on standard error and in tallgrass.log, the resources, the data folder and the
+// network as the ads see it. A launch adds what a start of the app reads afresh (the
+// preferences and the analytics) and the game's life cycle.
+class GameHost {
+public:
+    // Throws ResourceError when the resource folder cannot be found.
+    GameHost(const Options& options, IClock& clock);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // A start of the app: the preference store read from the disk, the analytics, and
+    // a life cycle that has not loaded yet.
+    Models::GameLifecycle& Launch(Models::SaveUse saveUse);
+    // The app has closed: the life cycle goes, and what the launch read is forgotten.
+    void EndLaunch();
+
+    Models::GameLifecycle* Lifecycle() { return lifecycle.get(); }
+    ResourceLoader& Resources() { return *resources; }
+    const Options& GetOptions() const { return options; }
+
+private:
+    Options options;
+    IClock& clock;
+    SeededRandom random;
+    StderrLogSink stderrSink;
+    std::unique_ptr<FileLogSink> fileSink;
+    std::unique_ptr<ResourceLoader> resources;
+    Persistence::DataDirectory dataDirectory;
+    // What the ads see of the network; --offline says there is none.
+    std::unique_ptr<Engine::SystemNetworkReachability> reachability;
+    std::unique_ptr<Persistence::PreferenceStore> preferences;
+    Helpers::Analytics::AnalyticsSetup analytics;
+    std::unique_ptr<Models::GameLifecycle> lifecycle;
+};
+
+// The start of the fake clock: --clock, else the machine's local time now. Throws
+// std::invalid_argument for a --clock that is not a date and time.
+LocalDateTime StartTime(const Options& options);
+
+}  // namespace Tallgrass::App
