@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/script/ScriptTestRunner.h"
+#include "common/ScriptTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "common/ScriptRun.h"
+#include "common/ScriptTest.h"
 #include "economy/EconomyFixture.h"
 
 namespace {

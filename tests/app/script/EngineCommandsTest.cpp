@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script/ScriptRunner.h"
-#include "common/ScriptRun.h"
+#include "common/ScriptTest.h"
 #include "common/TallgrassTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/ScriptRun.h"
+#include "common/ScriptTest.h"
 #include "common/TallgrassTest.h"
 
 namespace {

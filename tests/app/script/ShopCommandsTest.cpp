@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/script/ScriptTestRunner.h"
+#include "common/ScriptTest.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "presentation/diagnostics/LoggerController.h"
-#include "presentation/diagnostics/Vibration.h"
 
 namespace {
 
@@ -28,12 +27,6 @@ TEST_F(LoggerTest, TheLoggerObjectRemovesItselfWhenTheSceneStarts) {
     scene.Frame(0.f);
     scene.Frame(0.f);
     EXPECT_EQ(scene.Find("Logger"), nullptr);
-}
-
-TEST_F(LoggerTest, VibratingWithoutARumbleDeviceDoesNothing) {
-    Vibration::Vibrate(100);
-    Vibration::Vibrate(0);
-    SUCCEED();
 }
 
 }  // namespace
