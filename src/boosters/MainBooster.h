@@ -51,7 +51,6 @@ public:
     MainBoosterType Type() const { return type; }
     Services::Audio::SoundType SoundT() const { return soundType; }
     std::uint16_t MaxLevel() const { return maxLevel; }
-    void SetMaxLevel(std::uint16_t value) { maxLevel = value; }
     bool IsPassive() const { return isPassive; }
 
     // Saved.

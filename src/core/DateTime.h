@@ -45,7 +45,6 @@ public:
     LocalDateTime TruncatedToSeconds() const;
 
     std::int64_t MicrosecondsSinceEpoch() const { return micros; }
-    static LocalDateTime FromMicrosecondsSinceEpoch(std::int64_t m) { return LocalDateTime(m); }
 
     friend TimeSpan operator-(LocalDateTime a, LocalDateTime b) { return TimeSpan(a.micros - b.micros); }
     friend LocalDateTime operator+(LocalDateTime a, TimeSpan s) { return LocalDateTime(a.micros + s.count()); }

@@ -52,7 +52,6 @@ public:
     bool HasGame() const { return game != nullptr; }
     bool IsLoaded() const { return loaded; }
     Models::Game& Game() const { return *game; }
-    SaveUse GetSaveUse() const { return saveUse; }
 
 private:
     void SaveGameAndLanguage();

@@ -14,7 +14,6 @@ public:
     explicit GemPayment(std::int32_t price) : amount(price) {}
 
     std::int32_t Amount() const override { return amount; }
-    void SetAmount(std::int32_t value) { amount = value; }
     bool CanAfford() override;
     bool Pay() override;
     std::int32_t DecreaseSecondCurrency() override { return amount; }

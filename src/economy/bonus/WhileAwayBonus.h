@@ -22,7 +22,6 @@ public:
     void CalculateBonusAmount() override;
     double IncreaseMainCurrency() override;
 
-    std::optional<TimeSpan> DateDiff() const { return dateDiff; }
 
 protected:
     void SetCollectAmount(double value) override { collectAmount = value; }

@@ -58,7 +58,6 @@ public:
     void BackKey();
     void EndFrame();
 
-    const PointerList& Pointers() const { return down; }
     int PointersCount() const { return static_cast<int>(down.size()); }
     // A pointer is down, or the wheel turned in this frame: the wheel counts as a touch
     // for its frame, so a wheel zoom is followed up like a pinch.

@@ -36,7 +36,6 @@ public:
 
     std::size_t FreeCount() const { return free.size(); }
     std::size_t SpawnedCount() const { return spawned.size(); }
-    const Template& GetTemplate() const { return tmpl; }
 
 private:
     Scene& scene;

@@ -21,7 +21,6 @@ public:
     static constexpr float MinTimeToPlay = 10.0f;
     static constexpr float MaxTimeToPlay = 20.0f;
 
-    const std::vector<Services::Audio::SoundType>& SoundsToPlay() const { return soundsToPlay; }
     float Timer() const { return timer; }
 
 protected:
