@@ -7,7 +7,7 @@
 #include "app/tools/DataCheck.h"
 #include "app/tools/Simulator.h"
 #include "app/WindowedCommand.h"
-#include "core/DataError.h"
+#include "core/DataErrors.h"
 
 namespace {
 
@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
     try {
         return Dispatch(options);
     } catch (const Tallgrass::DataError& error) {
-        // Broken shipped data: one message that names the place, and no game.
-        std::cerr << "tallgrass: " << error.what() << '\n';
+        // Broken shipped data: every fault with its place, one a line, and no game.
+        Tallgrass::DataErrors errors;
+        errors.Add(error);
+        PrintDataErrors(std::cerr, errors);
         return 1;
     }
 }

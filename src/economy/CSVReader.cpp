@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace Tallgrass::Helpers {
 namespace {
@@ -64,19 +65,42 @@ bool IsPlainInteger(std::string_view text) {
     return true;
 }
 
+enum class IntegerRead { Read, NotInteger, OutOfRange };
+
 template <typename Int>
-bool ParseInteger(std::string_view text, Int& result) {
+IntegerRead ParseInteger(std::string_view text, Int& result) {
     text = Trimmed(text);
-    if (!IsPlainInteger(text)) return false;
+    if (!IsPlainInteger(text)) return IntegerRead::NotInteger;
     if (text.front() == '+') text.remove_prefix(1);
     long long wide = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
-    if (error != std::errc{} || end != text.data() + text.size()) return false;
+    if (error == std::errc::result_out_of_range) return IntegerRead::OutOfRange;
+    if (error != std::errc{} || end != text.data() + text.size()) return IntegerRead::NotInteger;
     if (wide < static_cast<long long>(std::numeric_limits<Int>::min()) ||
         wide > static_cast<long long>(std::numeric_limits<Int>::max()))
-        return false;
+        return IntegerRead::OutOfRange;
     result = static_cast<Int>(wide);
-    return true;
+    return IntegerRead::Read;
+}
+
+// Why the text is no float of the tables, or nothing with `result` set.
+std::optional<std::string> ParseFloat(std::string_view text, float& result) {
+    text = Trimmed(text);
+    if (!IsInvariantFloat(text)) return "is not a number";
+    if (text.front() == '+') text.remove_prefix(1);
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error == std::errc::result_out_of_range) return "is out of range";
+    if (error != std::errc{} || end != text.data() + text.size()) return "is not a number";
+    return std::nullopt;
+}
+
+// The throwing form of a collecting getter.
+template <typename Get>
+auto OrThrow(Get&& get) {
+    DataErrors errors;
+    auto value = get(errors);
+    errors.ThrowIfAny();
+    return value;
 }
 
 }  // namespace
@@ -84,42 +108,62 @@ bool ParseInteger(std::string_view text, Int& result) {
 CSVTable CSVReader::Read(std::string_view path) { return Parse(ResourceLoader::Registered().LoadText(path)); }
 
 CSVTable CSVReader::Parse(const TextResource& resource) {
+    return OrThrow([&](DataErrors& errors) { return Parse(resource, errors); });
+}
+
+std::optional<CSVTable> CSVReader::Read(std::string_view path, DataErrors& errors) {
+    const auto resource = errors.Collect([&] { return ResourceLoader::Registered().LoadText(path); });
+    if (!resource) return std::nullopt;
+    return Parse(*resource, errors);
+}
+
+CSVTable CSVReader::Parse(const TextResource& resource, DataErrors& errors) {
     CSVTable table;
     table.fileName = resource.fileName;
     const std::vector<std::string> lines = Split(resource.text, '\n');
     const std::vector<std::string> header = Split(WithoutTrailingCommas(lines[0]), ',');
-    std::vector<std::string> names;
+    // The column each place of a row fills; none for a repeated name, whose values are
+    // dropped so the first column of that name reads as if the repeat were not there.
+    std::vector<CSVColumn*> targets;
     for (std::size_t j = 0; j < header.size(); ++j) {
         const std::string& name = header[j];
-        if (table.columns.count(name))
-            throw DataError(table.fileName, 1, static_cast<int>(j + 1), name, "is a repeated column name");
-        table.columns[name].index = static_cast<int>(j + 1);
-        names.push_back(name);
+        if (table.columns.count(name)) {
+            errors.Add(DataError(table.fileName, 1, static_cast<int>(j + 1), name, "is a repeated column name"));
+            targets.push_back(nullptr);
+            continue;
+        }
+        CSVColumn& column = table.columns[name];
+        column.index = static_cast<int>(j + 1);
+        targets.push_back(&column);
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
         const std::string line = WithoutTrailingCommas(lines[i]);
         if (line.empty()) {
             const bool last = i + 1 == lines.size();
-            throw DataError(table.fileName, lineNumber, 1, "",
-                            last ? "is an empty last line (the table must not end with a line feed)"
-                                 : "is an empty line (the table must have none)");
+            errors.Add(DataError(table.fileName, lineNumber, 1, "",
+                                 last ? "is an empty last line (the table must not end with a line feed)"
+                                      : "is an empty line (the table must have none)"));
+            continue;
         }
+        ++table.writtenRows;
         const std::vector<std::string> values = Split(line, ',');
-        if (values.size() < names.size()) {
-            const std::string& missing = names[values.size()];
-            throw DataError(table.fileName, lineNumber, static_cast<int>(values.size() + 1), "",
-                            "is missing: the row has " + std::to_string(values.size()) + " of " +
-                                std::to_string(names.size()) + " values (column \"" + missing + "\")");
+        if (values.size() < header.size()) {
+            // Which value is missing cannot be told, so the row is not read at all.
+            const std::string& missing = header[values.size()];
+            errors.Add(DataError(table.fileName, lineNumber, static_cast<int>(values.size() + 1), "",
+                                 "is missing: the row has " + std::to_string(values.size()) + " of " +
+                                     std::to_string(header.size()) + " values (column \"" + missing + "\")"));
+            continue;
         }
-        if (values.size() > names.size()) {
-            throw DataError(table.fileName, lineNumber, static_cast<int>(names.size() + 1), values[names.size()],
-                            "has no column: the header names " + std::to_string(names.size()) + " columns");
+        if (values.size() > header.size()) {
+            errors.Add(DataError(table.fileName, lineNumber, static_cast<int>(header.size() + 1), values[header.size()],
+                                 "has no column: the header names " + std::to_string(header.size()) + " columns"));
         }
-        for (std::size_t j = 0; j < values.size(); ++j) {
-            CSVColumn& column = table.columns[names[j]];
-            column.values.push_back(values[j]);
-            column.lines.push_back(lineNumber);
+        for (std::size_t j = 0; j < header.size(); ++j) {
+            if (!targets[j]) continue;
+            targets[j]->values.push_back(values[j]);
+            targets[j]->lines.push_back(lineNumber);
         }
         ++table.rowCount;
     }
@@ -132,6 +176,12 @@ const CSVColumn& CSVTable::Column(const std::string& name) const {
     return it->second;
 }
 
+bool CSVTable::HasColumns(std::initializer_list<const char*> names, DataErrors& errors) const {
+    bool all = true;
+    for (const char* name : names) all &= errors.Collect([&] { Column(name); });
+    return all;
+}
+
 const std::string& CSVTable::Text(const std::string& column, std::size_t row) const {
     return Column(column).values.at(row);
 }
@@ -142,29 +192,44 @@ DataError CSVTable::ErrorAt(const std::string& columnName, std::size_t row, cons
                      problem + " (column \"" + columnName + "\")");
 }
 
-float CSVTable::Float(const std::string& columnName, std::size_t row) const {
-    const std::string_view text = Trimmed(Text(columnName, row));
-    if (!IsInvariantFloat(text)) throw ErrorAt(columnName, row, "is not a number");
-    std::string_view digits = text;
-    if (digits.front() == '+') digits.remove_prefix(1);
+float CSVTable::Float(const std::string& columnName, std::size_t row, DataErrors& errors, float fallback) const {
     float value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc::result_out_of_range) throw ErrorAt(columnName, row, "is out of range");
-    if (error != std::errc{} || end != digits.data() + digits.size()) throw ErrorAt(columnName, row, "is not a number");
+    if (auto problem = ParseFloat(Text(columnName, row), value)) {
+        errors.Add(ErrorAt(columnName, row, *problem));
+        return fallback;
+    }
     return value;
 }
 
-std::int32_t CSVTable::Int32(const std::string& columnName, std::size_t row) const {
+std::int32_t CSVTable::Int32(const std::string& columnName, std::size_t row, DataErrors& errors,
+                             std::int32_t fallback) const {
     std::int32_t value = 0;
-    if (!ParseInteger(Text(columnName, row), value)) throw ErrorAt(columnName, row, "is not a whole number");
-    return value;
+    const IntegerRead read = ParseInteger(Text(columnName, row), value);
+    if (read == IntegerRead::Read) return value;
+    errors.Add(ErrorAt(columnName, row,
+                       read == IntegerRead::OutOfRange ? "is a whole number outside the 32-bit range"
+                                                       : "is not a whole number"));
+    return fallback;
 }
 
-std::uint16_t CSVTable::UInt16(const std::string& columnName, std::size_t row) const {
+std::uint16_t CSVTable::UInt16(const std::string& columnName, std::size_t row, DataErrors& errors,
+                               std::uint16_t fallback) const {
     std::uint16_t value = 0;
-    if (!ParseInteger(Text(columnName, row), value))
-        throw ErrorAt(columnName, row, "is not a whole number from 0 to 65535");
-    return value;
+    if (ParseInteger(Text(columnName, row), value) == IntegerRead::Read) return value;
+    errors.Add(ErrorAt(columnName, row, "is not a whole number from 0 to 65535"));
+    return fallback;
+}
+
+float CSVTable::Float(const std::string& column, std::size_t row) const {
+    return OrThrow([&](DataErrors& errors) { return Float(column, row, errors); });
+}
+
+std::int32_t CSVTable::Int32(const std::string& column, std::size_t row) const {
+    return OrThrow([&](DataErrors& errors) { return Int32(column, row, errors); });
+}
+
+std::uint16_t CSVTable::UInt16(const std::string& column, std::size_t row) const {
+    return OrThrow([&](DataErrors& errors) { return UInt16(column, row, errors); });
 }
 
 }  // namespace Tallgrass::Helpers

@@ -14,7 +14,7 @@ public:
     static EnvironmentList BuildEnvironments();
 
     // The table's records with empty generator slots, checked against the generator
-    // table; DataError when either is malformed. Needs no game.
+    // table; DataError (the faults of either) when either is malformed. Needs no game.
     static std::vector<EnvironmentCtorParams> ReadEnvironmentRecords();
 };
 

@@ -2,17 +2,13 @@
 
 #include "core/Log.h"
 #include "core/StaticState.h"
-#include "economy/CSVReader.h"
+#include "economy/GeneratorTable.h"
 
 namespace Tallgrass::Models {
 
 std::map<std::string, std::shared_ptr<GeneratorCtorParams>> GeneratorBuilder::name2GeneratorParams;
 std::vector<std::shared_ptr<GeneratorCtorParams>> GeneratorBuilder::generatorCtorParamsArray;
 bool GeneratorBuilder::loaded = false;
-
-namespace {
-constexpr const char* TableName = "GeneratorData";
-}  // namespace
 
 void GeneratorBuilder::EnsureLoaded() {
     if (loaded) return;
@@ -24,30 +20,13 @@ void GeneratorBuilder::EnsureLoaded() {
                                 true);
     (void)resets;
 
-    const Helpers::CSVTable table = Helpers::CSVReader::Read(TableName);
-    const std::size_t rows = table.Column("Name").values.size();
-    for (const char* column : {"BaseCost", "BaseIncome", "CostMultiplier", "RequiredLevel"}) table.Column(column);
-
+    DataErrors errors;
+    std::optional<GeneratorTable> table = GeneratorTable::Read(errors);
+    errors.ThrowIfAny();
     std::map<std::string, std::shared_ptr<GeneratorCtorParams>> byName;
-    std::vector<std::shared_ptr<GeneratorCtorParams>> byRow(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-        auto params = std::make_shared<GeneratorCtorParams>();
-        params->Level = 1;
-        params->MaxLevel = 50;
-        params->Name = table.Text("Name", r);
-        params->RequiredTimeForProduction = 1.0f;
-        params->BaseCost = table.Float("BaseCost", r);
-        params->BaseIncome = table.Float("BaseIncome", r);
-        params->CostMultiplier = table.Float("CostMultiplier", r);
-        params->RequiredLevel = table.UInt16("RequiredLevel", r);
-        if (params->Name.empty()) throw table.ErrorAt("Name", r, "is an empty name");
-        if (byName.count(params->Name)) throw table.ErrorAt("Name", r, "is a repeated name");
-        if (params->BaseCost < 0) throw table.ErrorAt("BaseCost", r, "is negative");
-        byName[params->Name] = params;
-        byRow[r] = std::move(params);
-    }
+    for (const auto& params : table->records) byName[params->Name] = params;
     name2GeneratorParams = std::move(byName);
-    generatorCtorParamsArray = std::move(byRow);
+    generatorCtorParamsArray = std::move(table->records);
     loaded = true;
 }
 

@@ -31,7 +31,8 @@ public:
         return creator(*params);
     }
 
-    // Reads the table unless already read; DataError when it is malformed.
+    // Reads the table unless already read; DataError (every fault of the table) when it
+    // is malformed.
     static void EnsureLoaded();
     static int RowCount();
 

@@ -2,11 +2,14 @@
 
 #include <clocale>
 
+#include "common/DataErrorMessages.h"
 #include "common/TallgrassTest.h"
 
 namespace {
 
 using Tallgrass::DataError;
+using Tallgrass::DataErrors;
+using Tallgrass::Testing::Messages;
 using Tallgrass::TextResource;
 using Tallgrass::Helpers::CSVReader;
 using Tallgrass::Helpers::CSVTable;
@@ -90,6 +93,47 @@ TEST(CSVReaderTest, MalformedTablesAreRefusedWithTheirPlace) {
     } catch (const DataError& error) {
         EXPECT_STREQ(error.what(), "T.csv:1:1: \"Cost\" is a column the header lacks");
     }
+}
+
+// A fault of one row hides neither the next one nor the good rows: a short row and an
+// empty line are left out, a long row keeps the values its header names.
+TEST(CSVReaderTest, EveryShapeFaultIsReportedAndTheOtherRowsAreKept) {
+    DataErrors errors;
+    const CSVTable table = CSVReader::Parse(
+        TextResource{"T", "T.csv", "Name,Cost,Name\nDog,1,x\nCat\n\nCow,3,y,4\nPig,4,z"}, errors);
+    EXPECT_EQ(Messages(errors), (std::vector<std::string>{
+                                    "T.csv:1:3: \"Name\" is a repeated column name",
+                                    "T.csv:3:2: \"\" is missing: the row has 1 of 3 values (column \"Cost\")",
+                                    "T.csv:4:1: \"\" is an empty line (the table must have none)",
+                                    "T.csv:5:4: \"4\" has no column: the header names 3 columns",
+                                }));
+    EXPECT_EQ(table.Column("Name").values, (std::vector<std::string>{"Dog", "Cow", "Pig"}));
+    EXPECT_EQ(table.Column("Cost").lines, (std::vector<int>{2, 5, 6}));
+    EXPECT_EQ(table.rowCount, 3u);
+    EXPECT_EQ(table.writtenRows, 4u);
+    // The throwing form reports the same faults, the first as its message.
+    try {
+        Parse("Name,Cost,Name\nDog,1,x\nCat\n\nCow,3,y,4\nPig,4,z");
+        FAIL();
+    } catch (const Tallgrass::DataErrorList& list) {
+        EXPECT_STREQ(list.what(), "T.csv:1:3: \"Name\" is a repeated column name");
+        EXPECT_EQ(list.Errors().size(), 4u);
+    }
+}
+
+TEST(CSVReaderTest, ACollectingGetterGivesTheFallbackAndTellsWhy) {
+    const CSVTable table = Parse("Cost,Level\n5O,99999999999\n7,-1");
+    DataErrors errors;
+    EXPECT_EQ(table.Float("Cost", 0, errors, -1.0f), -1.0f);
+    EXPECT_EQ(table.Float("Cost", 1, errors), 7.0f);
+    EXPECT_EQ(table.Int32("Level", 0, errors), 0);
+    EXPECT_EQ(table.UInt16("Level", 1, errors, 3), 3);
+    EXPECT_EQ(Messages(errors),
+              (std::vector<std::string>{
+                  "T.csv:2:1: \"5O\" is not a number (column \"Cost\")",
+                  "T.csv:2:2: \"99999999999\" is a whole number outside the 32-bit range (column \"Level\")",
+                  "T.csv:3:2: \"-1\" is not a whole number from 0 to 65535 (column \"Level\")",
+              }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/DataErrorMessages.h"
 #include "common/TallgrassTest.h"
 #include "core/DataError.h"
 
@@ -75,6 +76,27 @@ TEST_F(NonStoreProductDeserializerTest, ACatalogThatIsNoArrayOrNoJsonIsRefused) 
     } catch (const DataError& error) {
         EXPECT_EQ(error.Line(), 2);
     }
+}
+
+// A broken product hides neither the next product's faults nor its own other faults;
+// the products without a fault are still read.
+TEST_F(NonStoreProductDeserializerTest, EveryFaultOfTheCatalogIsReported) {
+    const std::string catalog = R"([
+  {"Id": "A", "PaymentMethod": {"Amount": 2.5}, "Payouts": [{"Type": "Gem", "Data": "ten"}, {"Type": "Gem", "Data": "1"}]},
+  {"Id": "Good", "PaymentMethod": {"Amount": 1}, "Payouts": []},
+  {"Id": "A", "PaymentMethod": {"Amount": 1}, "Payouts": [], "UpdateFrequency": 7}
+])";
+    DataErrors errors;
+    const auto records = NonStoreProductDeserializer::Parse(catalog, "Catalog.json", errors);
+    EXPECT_EQ(Testing::Messages(errors),
+              (std::vector<std::string>{
+                  "Catalog.json:2:3: \"A\" has a \"PaymentMethod\" without an integer \"Amount\"",
+                  "Catalog.json:2:3: \"A\" has a payout 1 (\"Gem\") whose \"Data\" \"ten\" is not a whole number of gems",
+                  "Catalog.json:4:3: \"A\" is the id of an earlier product too; ids must be unique",
+                  "Catalog.json:4:3: \"A\" has an \"UpdateFrequency\" that is not 0, 1 or 2",
+              }));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Id(), "Good");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DataError.h"
+#include "core/DataErrors.h"
 #include "core/JsonData.h"
 
 namespace Tallgrass::Engine {
@@ -52,36 +52,65 @@ std::string Folder(const std::string& path) {
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path resourcesRoot) : root(std::move(resourcesRoot)) {
+    DataErrors errors;
+    LoadManifestFile(errors);
+    errors.ThrowIfAny();
+}
+
+SpriteLibrary::SpriteLibrary(std::filesystem::path resourcesRoot, DataErrors& errors) : root(std::move(resourcesRoot)) {
+    LoadManifestFile(errors);
+}
+
+void SpriteLibrary::LoadManifestFile(DataErrors& errors) {
     const std::filesystem::path file = root / "sprites.json";
     std::ifstream in(file);
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    LoadManifest(text.str(), "sprites.json");
+    LoadManifest(text.str(), "sprites.json", errors);
 }
 
 void SpriteLibrary::LoadManifest(const std::string& text, const std::string& origin) {
-    const nlohmann::json doc = ParseJsonData(text, origin);
-    if (!doc.is_object()) throw DataError(origin, "the sprite manifest must be an object");
-    for (const auto& [path, entry] : doc.items()) {
+    DataErrors errors;
+    LoadManifest(text, origin, errors);
+    errors.ThrowIfAny();
+}
+
+void SpriteLibrary::LoadManifest(const std::string& text, const std::string& origin, DataErrors& errors) {
+    const auto doc = errors.Collect([&] { return ParseJsonData(text, origin); });
+    if (!doc) return;
+    if (!doc->is_object()) {
+        errors.Add(DataError(origin, "the sprite manifest must be an object"));
+        return;
+    }
+    for (const auto& [path, entry] : doc->items()) {
+        bool usable = true;
         auto fail = [&](const std::string& why) {
             const TextPlace at = Where(text, path);
-            throw DataError(origin, at.line, at.column, path, why);
+            errors.Add(DataError(origin, at.line, at.column, path, why));
+            usable = false;
         };
         if (!SafePath(path)) fail("leaves the resources folder");
-        if (!entry.is_object()) fail("is not an object");
+        if (!entry.is_object()) {
+            fail("is not an object");
+            continue;
+        }
         auto sprite = std::make_shared<Sprite>();
         sprite->path = path;
         sprite->name = LastPart(path);
         if (!entry.contains("emoji") || !entry["emoji"].is_string() || entry["emoji"].get<std::string>().empty())
             fail("has no \"emoji\" text");
-        sprite->emoji = entry["emoji"].get<std::string>();
+        else
+            sprite->emoji = entry["emoji"].get<std::string>();
         if (entry.contains("background")) {
-            if (!entry["background"].is_string()) fail("has a \"background\" that is not a colour such as \"#A0D468\"");
-            auto colour = Color::FromHex(entry["background"].get<std::string>());
-            if (!colour) fail("has a \"background\" that is not a colour such as \"#A0D468\"");
-            sprite->background = *colour;
-            sprite->shape = SpriteShape::RoundedRect;
+            const auto colour =
+                entry["background"].is_string() ? Color::FromHex(entry["background"].get<std::string>()) : std::nullopt;
+            if (!colour) {
+                fail("has a \"background\" that is not a colour such as \"#A0D468\"");
+            } else {
+                sprite->background = *colour;
+                sprite->shape = SpriteShape::RoundedRect;
+            }
         }
         if (entry.contains("shape")) {
             const std::string shape = entry["shape"].is_string() ? entry["shape"].get<std::string>() : "";
@@ -93,9 +122,10 @@ void SpriteLibrary::LoadManifest(const std::string& text, const std::string& ori
         if (entry.contains("scale")) {
             if (!entry["scale"].is_number() || entry["scale"].get<double>() <= 0 || entry["scale"].get<double>() > 1)
                 fail("has a \"scale\" that is not a number above 0 and at most 1");
-            sprite->emojiScale = entry["scale"].get<float>();
+            else
+                sprite->emojiScale = entry["scale"].get<float>();
         }
-        manifest[path] = std::move(sprite);
+        if (usable) manifest[path] = std::move(sprite);
     }
     cache.clear();
 }

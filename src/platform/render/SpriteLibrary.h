@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataErrors.h"
 #include "platform/render/Sprite.h"
 
 namespace Tallgrass::Engine {
@@ -25,18 +26,23 @@ namespace Tallgrass::Engine {
 class SpriteLibrary {
 public:
     SpriteLibrary() = default;
-    // Loads `root`/sprites.json when it exists; a bad manifest throws DataError.
+    // Loads `root`/sprites.json when it exists; a bad manifest throws DataError (a
+    // DataErrorList of every faulty entry).
     explicit SpriteLibrary(std::filesystem::path root);
+    // The same, adding every fault to `errors`; a faulty entry is left out.
+    SpriteLibrary(std::filesystem::path root, DataErrors& errors);
 
     // Adds or replaces the manifest entries given as JSON text; `origin` names the file
-    // in error messages ("file:line:column: ...", thrown as std::runtime_error).
+    // in error messages ("file:line:column: ...", thrown as DataError).
     void LoadManifest(const std::string& jsonText, const std::string& origin);
+    void LoadManifest(const std::string& jsonText, const std::string& origin, DataErrors& errors);
 
     SpritePtr GetSprite(const std::string& path) const;
     std::vector<SpritePtr> GetSpritesInFolder(const std::string& folder) const;
     const std::filesystem::path& Root() const { return root; }
 
 private:
+    void LoadManifestFile(DataErrors& errors);
     std::optional<std::filesystem::path> ImageFile(const std::string& path) const;
 
     std::filesystem::path root;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DataErrors.h"
 #include "services/audio/AudioEntity.h"
 
 namespace Tallgrass::Services::Audio {
@@ -24,11 +25,13 @@ struct AudioEntityCollection {
     std::vector<AudioEntity> audioEntities;
     std::vector<AudioMixerGroupSetting> mixerGroups;
 
-    // Both resources from the registered loader. Throws DataError at the place of the
-    // first fault: an unknown sound type, group or clip, a loop that is neither true
-    // nor false, a volume outside 0..1, a group listed twice, or a row whose group has
-    // no mixer settings.
+    // Both resources from the registered loader. Throws DataError (a DataErrorList of
+    // every fault of both): an unknown sound type, group or clip, a loop that is
+    // neither true nor false, a volume outside 0..1, a group listed twice, or a row
+    // whose group has no mixer settings.
     static AudioEntityCollection Read();
+    // The same, adding every fault to `errors` and going on past it.
+    static AudioEntityCollection Read(DataErrors& errors);
 };
 
 }  // namespace Tallgrass::Services::Audio

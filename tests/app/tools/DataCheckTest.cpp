@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/RunTallgrass.h"
 #include "economy/EconomyFixture.h"
+#include "persistence/DurableFile.h"
 
 namespace {
 
@@ -65,6 +67,72 @@ TEST_F(DataCheckTest, AMissingFolderOrTableIsNamed) {
     const ProgramRun missingFolder = RunProgram("check-data --resources " + (scratch.Root() / "nowhere").string(), scratch.Root());
     EXPECT_EQ(missingFolder.status, 1);
     EXPECT_NE(missingFolder.err.find("does not exist"), std::string::npos) << missingFolder.err;
+}
+
+// A copy of the shipped resources in which a test breaks values, as a designer would.
+class ShippedDataCheckTest : public Tallgrass::Testing::TallgrassTest {
+protected:
+    void SetUp() override {
+        TallgrassTest::SetUp();
+        std::filesystem::copy(std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources", Resources(),
+                              std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path Resources() const { return copy.Path() / "resources"; }
+    // Replaces the first `from` of a shipped file.
+    void Break(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = Tallgrass::Persistence::ReadWholeFile(Resources() / file).value_or("");
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(Resources() / file, std::ios::binary) << text;
+    }
+    std::vector<std::string> ErrorLines(const std::string& err) const {
+        std::vector<std::string> lines;
+        std::istringstream stream(err);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+    Tallgrass::Testing::TempDir copy;
+};
+
+// A fault in one file hides neither the next file's nor, in the generator table, the
+// environment table's slot count that depends on it.
+TEST_F(ShippedDataCheckTest, ThreeBrokenFilesGiveThreeErrorsAndTheirCount) {
+    Break("GeneratorData.csv", "\nCat,50,", "\nCat,5O,");
+    Break("EnvironmentData.csv", "\nHome,5,", "\nHome,500,");
+    Break("NonStoreProductCatalog.json", "\"Data\": \"4:00-2\"", "\"Data\": \"4:00\"");
+    const auto run = Tallgrass::Testing::RunTallgrass("check-data --resources '" + Resources().string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    const auto lines = ErrorLines(run.err);
+    ASSERT_EQ(lines.size(), 4u) << run.err;
+    EXPECT_EQ(lines[0], "tallgrass: GeneratorData.csv:3:2: \"5O\" is not a number (column \"BaseCost\")");
+    EXPECT_EQ(lines[1].rfind("tallgrass: EnvironmentData.csv:2:2: \"500\" takes the animal slots to 500, ", 0), 0u)
+        << lines[1];
+    EXPECT_EQ(lines[2].rfind("tallgrass: NonStoreProductCatalog.json:", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find("whose \"Data\" \"4:00\" needs a duration"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], "3 errors");
+
+    // Start-up stops on the same faults, each on its own line.
+    TestResources scratch(std::map<std::string, std::string>{});
+    const ProgramRun sim = RunProgram("sim --hours 0.01 --resources '" + Resources().string() + "'", scratch.Root());
+    EXPECT_EQ(sim.status, 1);
+    const auto simLines = ErrorLines(sim.err);
+    ASSERT_GE(simLines.size(), 3u) << sim.err;
+    EXPECT_EQ(std::vector<std::string>(simLines.end() - 3, simLines.end()),
+              std::vector<std::string>(lines.begin(), lines.begin() + 3));
+}
+
+// The check covers the sprite manifest too, which the engine and not the model reads.
+TEST_F(ShippedDataCheckTest, OneErrorIsCountedAsOne) {
+    Break("sprites.json", "\"scale\": 0.72", "\"scale\": 7.2");
+    const auto run = Tallgrass::Testing::RunTallgrass("check-data --resources '" + Resources().string() + "'");
+    EXPECT_EQ(run.status, 1);
+    const auto lines = ErrorLines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[0].rfind("tallgrass: sprites.json:2:3: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("has a \"scale\" that is not a number above 0 and at most 1"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "1 error");
 }
 
 }  // namespace

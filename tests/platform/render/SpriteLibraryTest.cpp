@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/DataErrorMessages.h"
 #include "common/TallgrassTest.h"
 #include "core/DataError.h"
 #include "platform/render/SpriteLibrary.h"
@@ -82,6 +83,28 @@ TEST_F(SpriteLibraryTest, ABadManifestNamesItsPlace) {
             EXPECT_NE(std::string(error.what()).find(c.words), std::string::npos) << error.what();
         }
     }
+}
+
+// Each entry is checked for every fault; a faulty entry is left out and the good ones
+// still draw.
+TEST_F(SpriteLibraryTest, EveryFaultOfTheManifestIsReportedAndTheGoodEntriesKept) {
+    std::ofstream(root / "sprites.json") << R"({
+  "A/Bad": {"emoji": "", "shape": "star"},
+  "A/Good": {"emoji": "x"},
+  "A/Worse": {"emoji": "y", "scale": 2}
+})";
+    Tallgrass::DataErrors errors;
+    SpriteLibrary sprites(root, errors);
+    EXPECT_EQ(Tallgrass::Testing::Messages(errors),
+              (std::vector<std::string>{
+                  "sprites.json:2:3: \"A/Bad\" has no \"emoji\" text",
+                  "sprites.json:2:3: \"A/Bad\" has a \"shape\" other than \"circle\", \"rounded\" or \"none\"",
+                  "sprites.json:4:3: \"A/Worse\" has a \"scale\" that is not a number above 0 and at most 1",
+              }));
+    EXPECT_TRUE(sprites.GetSprite("A/Good"));
+    EXPECT_FALSE(sprites.GetSprite("A/Bad"));
+    EXPECT_FALSE(sprites.GetSprite("A/Worse"));
+    EXPECT_THROW(SpriteLibrary{root}, Tallgrass::DataErrorList);
 }
 
 TEST_F(SpriteLibraryTest, TheShippedManifestHasEveryAnimalOfTheDataTables) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/DataErrorMessages.h"
 #include "common/RunTallgrass.h"
 #include "common/TallgrassTest.h"
 #include "core/DataError.h"
@@ -85,6 +86,29 @@ TEST_F(AudioEntityCollectionTest, AFaultIsReportedAtItsPlace) {
         } catch (const DataError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
+    }
+}
+
+// Both tables are read to the end: each row's faults are reported, and a row of the
+// mixer groups at fault does not hide the sound rows' faults.
+TEST_F(AudioEntityCollectionTest, EveryFaultOfBothTablesIsReported) {
+    Write("Group,Volume\nAnimals,1.5\nBarn,0.5\n",
+          "SoundType,Group,Clip,Loop\nCow,Animals,Moo,false\nMoose,Buttons,CowMoo,yes\n");
+    try {
+        ReadFrom(dir.Path());
+        ADD_FAILURE() << "no error";
+    } catch (const Tallgrass::DataErrorList& list) {
+        Tallgrass::DataErrors errors;
+        errors.Add(list);
+        EXPECT_EQ(Tallgrass::Testing::Messages(errors),
+                  (std::vector<std::string>{
+                      "Audio/AudioMixerGroups.csv:2:2: \"1.5\" is not between 0 and 1 (column \"Volume\")",
+                      "Audio/AudioMixerGroups.csv:3:1: \"Barn\" is not a mixer group (Animals, Confetti or Buttons) (column \"Group\")",
+                      "Audio/AudioEntityCollection.csv:2:3: \"Moo\" is not a clip of the game (column \"Clip\")",
+                      "Audio/AudioEntityCollection.csv:3:1: \"Moose\" is not a sound type (column \"SoundType\")",
+                      "Audio/AudioEntityCollection.csv:3:2: \"Buttons\" has no row in Audio/AudioMixerGroups (column \"Group\")",
+                      "Audio/AudioEntityCollection.csv:3:4: \"yes\" is neither true nor false (column \"Loop\")",
+                  }));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/DataDirectoryTest.h"
+#include "common/DataErrorMessages.h"
 #include "core/DataError.h"
 #include "persistence/HashHelper.h"
 #include "services/localization/LanguageFile.h"
@@ -168,6 +169,23 @@ TEST_F(L10nTest, TheDataCheckNamesALanguageWhoseKeysDiffer) {
             EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
         }
     }
+}
+
+// Every file is read for its own faults, and a file's faults do not stop the next.
+TEST_F(L10nTest, TheDataCheckReportsEveryFaultOfEveryLanguage) {
+    WriteFile(resourceRoot / "L10n" / "Beta.json", "{\n  \"level\": 5,\n  \"sec\": [\"s\"]\n}");
+    WriteFile(resourceRoot / "L10n" / "Gamma.json", R"({"hours": "h"})");
+    WriteFile(resourceRoot / "L10n" / "Delta.json", "{\"level\": ");
+    Tallgrass::DataErrors errors;
+    Tallgrass::Services::Localization::CheckLanguageFiles(*resources, errors);
+    const auto messages = Tallgrass::Testing::Messages(errors);
+    ASSERT_EQ(messages.size(), 6u) << ::testing::PrintToString(messages);
+    EXPECT_EQ(messages[0], "L10n/Beta.json:2:3: \"level\" must hold a text, not number");
+    EXPECT_EQ(messages[1], "L10n/Beta.json:3:3: \"sec\" must hold a text, not array");
+    EXPECT_EQ(messages[2].rfind("L10n/Delta.json:1:", 0), 0u) << messages[2];
+    EXPECT_EQ(messages[3], "L10n/Gamma.json: lacks the key \"level\" of L10n/Alpha.json");
+    EXPECT_EQ(messages[4], "L10n/Gamma.json: lacks the key \"sec\" of L10n/Alpha.json");
+    EXPECT_EQ(messages[5], "L10n/Gamma.json: has the key \"hours\", which L10n/Alpha.json does not have");
 }
 
 TEST_F(L10nTest, TheLoaderRefusesLanguageNamesThatLeaveTheResources) {
