@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/tools/DataCheck.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "platform/net/SystemNetworkReachability.h"
@@ -60,10 +59,6 @@ Models::GameLifecycle& GameHost::Launch(Models::SaveUse saveUse) {
     // that only study the game (no save) send nothing: their level-ups are not play.
     analytics = Helpers::Analytics::StartAnalytics(options.dataDir, saveUse != Models::SaveUse::None);
     analytics.FollowAppPause(Models::GameControllerBase::AppPaused);
-    // The shipped data first: a broken table, catalog, sound table or language file stops
-    // start-up before the save is touched, also when a save means the tables would not
-    // be needed this run, and instead of failing the save's reading and sending it aside.
-    VerifyShippedData();
     lifecycle = std::make_unique<Models::GameLifecycle>(saveUse);
     return *lifecycle;
 }

@@ -5,6 +5,7 @@
 #include "economy/Generator.h"
 #include "economy/bonus/BonusManager.h"
 #include "game/Game.h"
+#include "game/ShippedData.h"
 #include "persistence/SaveFileVersionInfo.h"
 #include "persistence/Serializer.h"
 #include "services/localization/L10n.h"
@@ -21,6 +22,10 @@ GameLifecycle::~GameLifecycle() {
 }
 
 void GameLifecycle::Load() {
+    // The shipped data first: a broken table, catalog, sound table or language file stops
+    // start-up before the save is touched, also when a save means the tables would not
+    // be needed this run, and instead of failing the save's reading and sending it aside.
+    VerifyShippedData();
     Servarium::Register<GameControllerBase>(this);
     registered = true;
     // A launch starts a new run of the bonuses, whose amounts belong to the run.

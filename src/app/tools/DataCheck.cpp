@@ -5,27 +5,10 @@
 
 #include "core/ResourceLoader.h"
 #include "core/Servarium.h"
-#include "economy/DataTableCheck.h"
+#include "game/ShippedData.h"
 #include "platform/render/SpriteLibrary.h"
-#include "services/audio/AudioEntityCollection.h"
-#include "services/localization/LanguageFile.h"
-#include "shop/NonStoreProductDeserializer.h"
-#include "shop/ShopManager.h"
 
 namespace Tallgrass::App {
-
-void CollectShippedDataErrors(DataErrors& errors) {
-    Models::CheckDataTables(errors);
-    Services::Audio::AudioEntityCollection::Read(errors);
-    Models::Shop::NonStoreProductDeserializer::Deserialize(Models::Shop::ShopManager::NonStoreProductCatalogPath, errors);
-    Services::Localization::CheckLanguageFiles(ResourceLoader::Registered(), errors);
-}
-
-void VerifyShippedData() {
-    DataErrors errors;
-    CollectShippedDataErrors(errors);
-    errors.ThrowIfAny();
-}
 
 void CheckData(const Options& options, DataErrors& errors) {
     const auto root = errors.Collect([&] { return ResourceLoader::FindRoot(options.resources); });
@@ -36,7 +19,7 @@ void CheckData(const Options& options, DataErrors& errors) {
         ResourceLoader* registered;
         ~Unregister() { Servarium::Unregister<ResourceLoader>(registered); }
     } unregister{&loader};
-    CollectShippedDataErrors(errors);
+    Models::CollectShippedDataErrors(errors);
     // The engine reads the sprite manifest when it starts, not the model.
     Engine::SpriteLibrary sprites(loader.Root(), errors);
 }

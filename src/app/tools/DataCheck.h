@@ -7,15 +7,6 @@
 
 namespace Tallgrass::App {
 
-// Reads every piece of shipped data the model uses (tables, catalog, sound table,
-// language files) through the registered resource loader and adds each fault to
-// `errors`, going on past it to the next value and the next file.
-void CollectShippedDataErrors(DataErrors& errors);
-
-// The same for start-up: throws DataError, a DataErrorList of every fault, whose
-// message is the first.
-void VerifyShippedData();
-
 // Every fault of the resource folder the options name, the sprite manifest included;
 // a folder that is not there is one fault.
 void CheckData(const Options& options, DataErrors& errors);

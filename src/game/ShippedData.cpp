@@ -1,0 +1,25 @@
+#include "game/ShippedData.h"
+
+#include "core/ResourceLoader.h"
+#include "economy/DataTableCheck.h"
+#include "services/audio/AudioEntityCollection.h"
+#include "services/localization/LanguageFile.h"
+#include "shop/NonStoreProductDeserializer.h"
+#include "shop/ShopManager.h"
+
+namespace Tallgrass::Models {
+
+void CollectShippedDataErrors(DataErrors& errors) {
+    CheckDataTables(errors);
+    Services::Audio::AudioEntityCollection::Read(errors);
+    Shop::NonStoreProductDeserializer::Deserialize(Shop::ShopManager::NonStoreProductCatalogPath, errors);
+    Services::Localization::CheckLanguageFiles(ResourceLoader::Registered(), errors);
+}
+
+void VerifyShippedData() {
+    DataErrors errors;
+    CollectShippedDataErrors(errors);
+    errors.ThrowIfAny();
+}
+
+}  // namespace Tallgrass::Models
