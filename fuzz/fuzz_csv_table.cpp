@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/DataError.h"
-#include "economy/CSVReader.h"
+#include "core/CSVReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Tallgrass::TextResource resource{"Fuzz", "Fuzz.csv", std::string(reinterpret_cast<const char*>(data), size)};

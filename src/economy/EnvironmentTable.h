@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/DataErrors.h"
-#include "economy/CSVReader.h"
+#include "core/CSVReader.h"
 #include "economy/Environment.h"
 
 namespace Tallgrass::Models {

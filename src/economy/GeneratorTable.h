@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/DataErrors.h"
-#include "economy/CSVReader.h"
+#include "core/CSVReader.h"
 #include "economy/GeneratorCtorParams.h"
 
 namespace Tallgrass::Models {

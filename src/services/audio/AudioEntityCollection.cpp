@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "economy/CSVReader.h"
+#include "core/CSVReader.h"
 #include "services/audio/synth/ClipLibrary.h"
 
 namespace Tallgrass::Services::Audio {

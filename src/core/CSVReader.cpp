@@ -1,4 +1,4 @@
-#include "economy/CSVReader.h"
+#include "core/CSVReader.h"
 
 #include <cctype>
 #include <charconv>
