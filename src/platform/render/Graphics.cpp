@@ -93,16 +93,17 @@ static SDL_FRect ToWindowRect(const Letterbox& box, const Rect& r) {
 }
 
 static void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
-                 const Color& tint, float angleDegrees) {
+                 const Color& tint, float angleDegrees, bool mirrored = false) {
     const SDL_Color t = ToSdl(tint);
     SDL_SetTextureColorMod(texture, t.r, t.g, t.b);
     SDL_SetTextureAlphaMod(texture, t.a);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (angleDegrees == 0)
+    if (angleDegrees == 0 && !mirrored)
         SDL_RenderCopyF(renderer, texture, src, &dst);
     else
-        SDL_RenderCopyExF(renderer, texture, src, &dst, -angleDegrees, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, texture, src, &dst, -angleDegrees, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 // Whole pixels, so neighbouring pieces of one shape neither overlap nor leave gaps.
@@ -461,12 +462,17 @@ SDL_Texture* Graphics::TextTexture(const std::string& text, int pixelSize, bool 
 }
 
 
-void Graphics::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees) {
-    DrawSpriteHorizontalFill(sprite, r, tint, 1, angleDegrees);
+void Graphics::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees, bool mirrored) {
+    DrawSpritePart(sprite, r, tint, 1, angleDegrees, mirrored);
 }
 
 void Graphics::DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount,
                                         float angleDegrees) {
+    DrawSpritePart(sprite, r, tint, amount, angleDegrees, false);
+}
+
+void Graphics::DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,
+                              bool mirrored) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0 || tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
     if (!sprite.file.empty()) {
@@ -480,7 +486,7 @@ void Graphics::DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, con
         const SDL_Rect src{0, 0, std::max(1, static_cast<int>(sw * amount)), static_cast<int>(sh)};
         const SDL_FRect dst{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w) * amount,
                             static_cast<float>(whole.h)};
-        Blit(renderer, sized, amount < 1 ? &src : nullptr, dst, tint, angleDegrees);
+        Blit(renderer, sized, amount < 1 ? &src : nullptr, dst, tint, angleDegrees, mirrored);
         return;
     }
     if (amount < 1) PushClip({r.x, r.y, r.width * amount, r.height});
@@ -499,7 +505,7 @@ void Graphics::DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, con
         SDL_Texture* sized = SizedTexture("emoji:" + sprite.emoji, texture, dst.w, dst.h);
         const SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
                              static_cast<float>(dst.h)};
-        Blit(renderer, sized, nullptr, fdst, Color{1, 1, 1, tint.a}, angleDegrees);
+        Blit(renderer, sized, nullptr, fdst, Color{1, 1, 1, tint.a}, angleDegrees, mirrored);
     }
     if (amount < 1) PopClip();
 }

@@ -63,7 +63,9 @@ public:
     // A clockwise sweep from the top covering `amount` (0..1) of a rectangle.
     void FillRadial(const Rect& r, const Color& c, float amount);
 
-    void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees = 0);
+    // `mirrored` flips the picture left to right (an animal facing the other way).
+    void DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees = 0,
+                    bool mirrored = false);
     // The left `amount` (0..1) of the sprite.
     void DrawSpriteHorizontalFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount,
                                   float angleDegrees = 0);
@@ -85,6 +87,8 @@ public:
 
 private:
     struct CachedTexture;
+    void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,
+                        bool mirrored);
     SDL_Texture* ImageTexture(const std::string& file, float& w, float& h);
     SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
     // The picture of `sourceKey` at exactly width x height pixels (cached), or `source`.
