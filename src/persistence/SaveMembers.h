@@ -29,7 +29,7 @@ struct SaveMember {
     Write write;
 };
 
-// Logs a member whose writing failed, in the four lines the save has always written.
+// Logs a member whose writing failed: the message, its origin, stack trace and help link.
 void LogMemberNotWritten(const std::string& key, const std::exception& error);
 
 // The table of one saved class's members, in the order they are written. Reading and
@@ -68,8 +68,9 @@ public:
             [field](const C& object, const SaveSchema&) { return Encode(object.*field); });
     }
 
-    // A nested object of its own declared class (no "$type"), held by a pointer that may
-    // be empty (written as null).
+    // Nested objects, made and written by the schema (these three are defined in
+    // SaveSchema.h). A nested object of its own declared class (no "$type"), held by a
+    // pointer that may be empty (written as null).
     template <typename Pointer, typename Owner>
         requires std::derived_from<C, Owner>
     SaveMembers& Object(const char* key, Pointer Owner::*field);
