@@ -1,7 +1,5 @@
 #include "persistence/SaveSchema.h"
 
-#include <exception>
-
 #include "core/Log.h"
 #include "persistence/SaveSchemaModules.h"
 #include "persistence/Serializer.h"
@@ -12,37 +10,17 @@ std::string TypeTag(const std::string& fullName) { return fullName + ", " + Modu
 
 SaveSchema BuildSaveSchema() {
     SaveSchema schema;
-    // The order here is the order of the root document's members.
     AddEconomySaveTypes(schema);
     AddGameSaveMembers(schema);
     AddBoosterSaveTypes(schema);
     return schema;
 }
 
-void MemberReader::ReadFrom(const Json& object) {
-    if (!object.is_object()) ThrowWrongKind(object, "an object", path.empty() ? "the document" : path);
-    for (const auto& [name, value] : object.items()) {
-        if (value.is_null()) continue;
-        for (auto& [known, handler] : handlers) {
-            if (known != name) continue;
-            handler(value, context, path.empty() ? name : path + "." + name);
-            break;
-        }
-    }
-}
-
-MemberWriter& MemberWriter::PutNested(const char* name, const std::function<Json()>& make) {
-    try {
-        target[name] = make();
-    } catch (const std::exception& error) {
-        // A save with one member missing beats no save at all.
-        Log::Info(error.what());
-        Log::Info(std::string("Source: Tallgrass.Services.Serializer, member \"") + name + "\"");
-        Log::Info("StackTrace: not recorded");
-        Log::Info("HelpLink: none");
-        target[name] = nullptr;
-    }
-    return *this;
+void LogMemberNotWritten(const std::string& key, const std::exception& error) {
+    Log::Info(error.what());
+    Log::Info("Source: Tallgrass.Services.Serializer, member \"" + key + "\"");
+    Log::Info("StackTrace: not recorded");
+    Log::Info("HelpLink: none");
 }
 
 ReadContext::~ReadContext() {
@@ -55,15 +33,13 @@ void ReadContext::OnDeserialized(std::function<void()> finish) {
 
 Json SaveSchema::WriteGame(const Models::Game& game) const {
     Json document = Json::object();
-    MemberWriter members(*this, document);
-    for (const auto& write : gameWriters) write(game, members);
+    gameMembers.WriteTo(game, *this, document);
     return document;
 }
 
 void SaveSchema::ReadGame(Models::Game& game, const Json& document, ReadContext& context) const {
-    MemberReader members(context, "");
-    for (const auto& read : gameReaders) read(game, members);
-    members.ReadFrom(document);
+    if (restoreGame) restoreGame(game);
+    gameMembers.ReadFrom(game, document, context, "");
 }
 
 }  // namespace Tallgrass::Services::Serializer

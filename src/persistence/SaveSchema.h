@@ -1,8 +1,9 @@
 #pragma once
 
-// The save document's classes: which members each saved class writes and reads, and
-// how a polymorphic element ("$type") is made again. Every subsystem describes its own
-// classes from its own file; the serializer only walks the description.
+// The save document's classes: how each saved class is made again, the one table of
+// members it both reads and writes, and the "$type" of polymorphic elements. Every
+// subsystem describes its own classes from its own file; the serializer only walks
+// the description.
 //
 // Describing a saved class from another file (the boosters do this in
 // persistence/BoosterMembers.cpp):
@@ -10,40 +11,22 @@
 //     void AddBoosterSaveTypes(SaveSchema& schema) {
 //         schema.AddType<MainBooster, FoodBoost>(
 //             "Tallgrass.Models.Boosters.FoodBoost",
-//             // The restoring construction: field defaults only. A class that finishes
-//             // its set-up after the whole document is read says so here.
-//             [](ReadContext& context) {
-//                 auto booster = std::make_unique<FoodBoost>(FoodBoost::RestoreTag{});
-//                 context.OnDeserialized([b = booster.get()] { b->OnDeserialized(); });
-//                 return booster;
-//             },
-//             // The members it reads, by name; missing ones keep their defaults.
-//             [](FoodBoost& b, MemberReader& members) {
-//                 members.Field("state", b.state).Field("level", b.level);
-//             },
-//             // The members it writes, after "$type", in this order.
-//             [](const FoodBoost& b, MemberWriter& members) {
-//                 members.Put("state", b.state).Put("level", b.level);
-//             });
-//
-//         // Members of the Game root document (a polymorphic list here).
-//         schema.AddGameMembers(
-//             [](Game& game, MemberReader& members) {
-//                 members.Custom("MainBoosters", [&game](const Json& value, ReadContext& context,
-//                                                         const std::string& path) {
-//                     game.MainBoosters = context.ReadTypedArray<MainBooster>(value, path);
-//                 });
-//             },
-//             [](const Game& game, MemberWriter& members) {
-//                 members.PutTypedArray<MainBooster>("MainBoosters", game.MainBoosters);
-//             });
+//             // The restoring construction: field defaults only, and FoodBoost's own
+//             // OnDeserialized() once the whole document is read.
+//             FinishedOnDeserialized<FoodBoost>(),
+//             // Its members, written after "$type" in this order.
+//             SaveMembers<FoodBoost>()
+//                 .Enum("state", &FoodBoost::state, BoosterState::Ready, BoosterState::Using)
+//                 .Field("level", &FoodBoost::level));
 //     }
 //
 // then add the line `AddBoosterSaveTypes(schema);` to BuildSaveSchema() in
 // SaveSchema.cpp (a registration that lives in a file of its own would be dropped by
-// the linker of a static library). Any reader may throw SaveFormatError to refuse a
-// document (two running side boosters of one type, say): the game then starts fresh
-// and the document is kept aside.
+// the linker of a static library). A class saved where it is itself the declared
+// class goes in with AddClass and carries no "$type"; the Game root's table is given
+// with SetGame. Any read function may throw SaveFormatError to refuse a document (two
+// running side boosters of one type, say): the game then starts fresh and the
+// document is kept aside.
 
 #include <any>
 #include <functional>
@@ -55,6 +38,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "persistence/SaveMembers.h"
 #include "persistence/SaveValues.h"
 
 namespace Tallgrass::Models {
@@ -63,88 +47,10 @@ class Game;
 
 namespace Tallgrass::Services::Serializer {
 
-class SaveSchema;
-class ReadContext;
-
 // The "$type" text of a class: its full name, a comma, a blank and the module tag.
 std::string TypeTag(const std::string& fullName);
 constexpr const char* ModuleTag = "Tallgrass";
 constexpr const char* TypeMember = "$type";
-
-// The members of one object being read. Fields are declared first; ReadFrom then walks
-// the document's members in document order, so objects nested in it are made in that
-// order. Unknown members are ignored; missing ones and null leave the field as the
-// restoring construction set it.
-class MemberReader {
-public:
-    using CustomReader = std::function<void(const Json& value, ReadContext& context, const std::string& path)>;
-
-    MemberReader(ReadContext& readContext, std::string objectPath)
-        : context(readContext), path(std::move(objectPath)) {}
-
-    template <typename T>
-    MemberReader& Field(const char* name, T& field) {
-        handlers.emplace_back(name, [&field](const Json& value, ReadContext&, const std::string& at) {
-            Decode(value, field, at);
-        });
-        return *this;
-    }
-    // An enumeration saved as int32 that must lie in [first, last].
-    template <typename E>
-    MemberReader& EnumField(const char* name, E& field, E first, E last) {
-        handlers.emplace_back(name, [&field, first, last](const Json& value, ReadContext&, const std::string& at) {
-            E read{};
-            Decode(value, read, at);
-            if (read < first || read > last)
-                ThrowWrongKind(value,
-                               "a value from " + std::to_string(static_cast<int>(first)) + " to " +
-                                   std::to_string(static_cast<int>(last)),
-                               at);
-            field = read;
-        });
-        return *this;
-    }
-    // A nested object or array, read by the given function.
-    MemberReader& Custom(const char* name, CustomReader reader) {
-        handlers.emplace_back(name, std::move(reader));
-        return *this;
-    }
-
-    // Throws SaveFormatError when `object` is not a JSON object or a member is wrong.
-    void ReadFrom(const Json& object);
-
-    const std::string& Path() const { return path; }
-    ReadContext& Context() { return context; }
-
-private:
-    ReadContext& context;
-    std::string path;
-    std::vector<std::pair<std::string, CustomReader>> handlers;
-};
-
-// The members of one object being written, in the order put. A member whose writing
-// fails is logged and written as null, and the rest of the document follows.
-class MemberWriter {
-public:
-    MemberWriter(const SaveSchema& saveSchema, Json& object) : schema(saveSchema), target(object) {}
-
-    template <typename T>
-    MemberWriter& Put(const char* name, const T& value) {
-        target[name] = Encode(value);
-        return *this;
-    }
-    MemberWriter& PutNested(const char* name, const std::function<Json()>& make);
-    // A list of polymorphic elements, each written with "$type" first. `items` holds
-    // pointers (raw or smart) to Base.
-    template <typename Base, typename Range>
-    MemberWriter& PutTypedArray(const char* name, const Range& items);
-
-    const SaveSchema& Schema() const { return schema; }
-
-private:
-    const SaveSchema& schema;
-    Json& target;
-};
 
 // One reading of a document: the schema, and the objects waiting for Deserialized.
 class ReadContext {
@@ -159,11 +65,6 @@ public:
     // object, so subscribers run in document order. Each runs once.
     void OnDeserialized(std::function<void()> finish);
 
-    template <typename Base>
-    std::unique_ptr<Base> ReadTyped(const Json& value, const std::string& path);
-    template <typename Base>
-    std::vector<std::unique_ptr<Base>> ReadTypedArray(const Json& value, const std::string& path);
-
     const SaveSchema& Schema() const { return schema; }
 
 private:
@@ -176,42 +77,39 @@ class SaveSchema {
 public:
     template <typename Concrete>
     using Construct = std::function<std::unique_ptr<Concrete>(ReadContext&)>;
-    template <typename Concrete>
-    using ReadMembers = std::function<void(Concrete&, MemberReader&)>;
-    template <typename Concrete>
-    using WriteMembers = std::function<void(const Concrete&, MemberWriter&)>;
 
-    // A concrete class saved where the declared element class is `Base`.
+    // A concrete class saved where the declared element class is `Base`: with "$type".
     template <typename Base, typename Concrete>
-    void AddType(const std::string& fullName, Construct<Concrete> construct, ReadMembers<Concrete> read,
-                 WriteMembers<Concrete> write) {
-        Entry<Base> entry;
-        entry.tag = TypeTag(fullName);
-        entry.type = std::type_index(typeid(Concrete));
-        entry.read = [construct, read](const Json& object, ReadContext& context, const std::string& path) {
-            std::unique_ptr<Concrete> made = construct(context);
-            MemberReader members(context, path);
-            read(*made, members);
-            members.ReadFrom(object);
-            return std::unique_ptr<Base>(std::move(made));
-        };
-        entry.write = [write](const Base& object, MemberWriter& members) {
-            write(static_cast<const Concrete&>(object), members);
-        };
-        Entries<Base>().push_back(std::move(entry));
+    void AddType(const std::string& fullName, Construct<Concrete> construct, SaveMembers<Concrete> members) {
+        Entries<Base>().push_back(MakeEntry<Base>(TypeTag(fullName), std::move(construct), std::move(members)));
+    }
+    // A class saved where it is itself the declared class: no "$type".
+    template <typename C>
+    void AddClass(Construct<C> construct, SaveMembers<C> members) {
+        Entries<C>().push_back(MakeEntry<C>("", std::move(construct), std::move(members)));
+    }
+    // The Game root: what its restoring construction leaves to the save, then its members.
+    void SetGame(std::function<void(Models::Game&)> restore, SaveMembers<Models::Game> members) {
+        restoreGame = std::move(restore);
+        gameMembers = std::move(members);
     }
 
-    // Members of the Game root object, read and written by one subsystem.
-    void AddGameMembers(ReadMembers<Models::Game> read, WriteMembers<Models::Game> write) {
-        gameReaders.push_back(std::move(read));
-        gameWriters.push_back(std::move(write));
-    }
-
-    // {"$type": ..., members...}; throws SaveFormatError for an unknown class.
+    // {"$type": ..., members...}; throws SaveFormatError for a class not described.
     template <typename Base>
-    Json WriteTyped(const Base& object) const;
+    Json WriteTyped(const Base& object) const {
+        return EntryOf(object).write(object, *this);
+    }
     template <typename Base>
     std::unique_ptr<Base> ReadTyped(const Json& value, ReadContext& context, const std::string& path) const;
+    // {members...} of a class added with AddClass.
+    template <typename C>
+    Json WriteObject(const C& object) const {
+        return EntryOfClass<C>().write(object, *this);
+    }
+    template <typename C>
+    std::unique_ptr<C> ReadObject(const Json& value, ReadContext& context, const std::string& path) const {
+        return EntryOfClass<C>().read(value, context, path);
+    }
 
     // The root document of a game, and the reverse on a game made by its restoring
     // construction.
@@ -224,8 +122,28 @@ private:
         std::string tag;
         std::type_index type = std::type_index(typeid(void));
         std::function<std::unique_ptr<Base>(const Json&, ReadContext&, const std::string&)> read;
-        std::function<void(const Base&, MemberWriter&)> write;
+        std::function<Json(const Base&, const SaveSchema&)> write;
     };
+
+    template <typename Base, typename Concrete>
+    static Entry<Base> MakeEntry(std::string tag, Construct<Concrete> construct, SaveMembers<Concrete> members) {
+        Entry<Base> entry;
+        entry.tag = std::move(tag);
+        entry.type = std::type_index(typeid(Concrete));
+        entry.read = [construct, members](const Json& object, ReadContext& context, const std::string& path) {
+            std::unique_ptr<Concrete> made = construct(context);
+            members.ReadFrom(*made, object, context, path);
+            return std::unique_ptr<Base>(std::move(made));
+        };
+        entry.write = [tagged = entry.tag, members](const Base& object, const SaveSchema& schema) {
+            Json json = Json::object();
+            if (!tagged.empty()) json[TypeMember] = tagged;
+            members.WriteTo(static_cast<const Concrete&>(object), schema, json);
+            return json;
+        };
+        return entry;
+    }
+
     template <typename Base>
     std::vector<Entry<Base>>& Entries() {
         std::any& slot = entries[std::type_index(typeid(Base))];
@@ -237,31 +155,50 @@ private:
         auto it = entries.find(std::type_index(typeid(Base)));
         return it == entries.end() ? nullptr : std::any_cast<std::vector<Entry<Base>>>(&it->second);
     }
+    // The entry of the object's own class, of the class a "$type" names, of a class
+    // added with AddClass.
+    template <typename Base>
+    const Entry<Base>& EntryOf(const Base& object) const {
+        if (const auto* list = Entries<Base>())
+            for (const auto& entry : *list)
+                if (entry.type == std::type_index(typeid(object))) return entry;
+        throw SaveFormatError("no saved class is described for " + std::string(typeid(object).name()));
+    }
+    template <typename Base>
+    const Entry<Base>& EntryTagged(const std::string& tag, const std::string& path) const {
+        if (const auto* list = Entries<Base>())
+            for (const auto& entry : *list)
+                if (entry.tag == tag) return entry;
+        throw SaveFormatError(path + ": \"$type\" \"" + tag + "\" names no class of this game");
+    }
+    template <typename C>
+    const Entry<C>& EntryOfClass() const {
+        const auto* list = Entries<C>();
+        if (!list || list->empty())
+            throw SaveFormatError("no saved class is described for " + std::string(typeid(C).name()));
+        return list->front();
+    }
 
     std::map<std::type_index, std::any> entries;
-    std::vector<ReadMembers<Models::Game>> gameReaders;
-    std::vector<WriteMembers<Models::Game>> gameWriters;
+    std::function<void(Models::Game&)> restoreGame;
+    SaveMembers<Models::Game> gameMembers;
 };
+
+// The restoring construction of a class that finishes its own set-up once the whole
+// document is read: T(args...), and T::OnDeserialized() on Deserialized.
+template <typename T, typename... Args>
+SaveSchema::Construct<T> FinishedOnDeserialized(Args... args) {
+    return [args...](ReadContext& context) {
+        auto made = std::make_unique<T>(args...);
+        context.OnDeserialized([object = made.get()] { object->OnDeserialized(); });
+        return made;
+    };
+}
 
 // The game's whole save schema, built from every subsystem's description.
 SaveSchema BuildSaveSchema();
 
 // --- templates -------------------------------------------------------------------
-
-template <typename Base>
-Json SaveSchema::WriteTyped(const Base& object) const {
-    if (const auto* list = Entries<Base>()) {
-        for (const auto& entry : *list) {
-            if (entry.type != std::type_index(typeid(object))) continue;
-            Json json = Json::object();
-            json[TypeMember] = entry.tag;
-            MemberWriter members(*this, json);
-            entry.write(object, members);
-            return json;
-        }
-    }
-    throw SaveFormatError("no saved class is described for " + std::string(typeid(object).name()));
-}
 
 template <typename Base>
 std::unique_ptr<Base> SaveSchema::ReadTyped(const Json& value, ReadContext& context, const std::string& path) const {
@@ -270,35 +207,82 @@ std::unique_ptr<Base> SaveSchema::ReadTyped(const Json& value, ReadContext& cont
     if (type == value.end() || !type->is_string())
         throw SaveFormatError(path + ": no \"$type\" text says which class to make");
     const std::string& tag = type->template get_ref<const std::string&>();
-    if (const auto* list = Entries<Base>()) {
-        for (const auto& entry : *list)
-            if (entry.tag == tag) return entry.read(value, context, path);
-    }
-    throw SaveFormatError(path + ": \"$type\" \"" + tag + "\" names no class of this game");
+    return EntryTagged<Base>(tag, path).read(value, context, path);
 }
 
-template <typename Base>
-std::unique_ptr<Base> ReadContext::ReadTyped(const Json& value, const std::string& path) {
-    return schema.ReadTyped<Base>(value, *this, path);
-}
+namespace Detail {
 
-template <typename Base>
-std::vector<std::unique_ptr<Base>> ReadContext::ReadTypedArray(const Json& value, const std::string& path) {
+// `items` made from the elements of the JSON array `value`, each by `read`.
+template <typename Item, typename ReadItem>
+std::vector<Item> ReadArray(const Json& value, const std::string& path, const ReadItem& read) {
     if (!value.is_array()) ThrowWrongKind(value, "an array", path);
-    std::vector<std::unique_ptr<Base>> items;
+    std::vector<Item> items;
     items.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i)
-        items.push_back(ReadTyped<Base>(value[i], path + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < value.size(); ++i) items.push_back(read(value[i], path + "[" + std::to_string(i) + "]"));
     return items;
 }
 
-template <typename Base, typename Range>
-MemberWriter& MemberWriter::PutTypedArray(const char* name, const Range& items) {
-    return PutNested(name, [this, &items] {
-        Json array = Json::array();
-        for (const auto& item : items) array.push_back(schema.WriteTyped<Base>(*item));
-        return array;
-    });
+// Replaces the restored list with the one read (unique or shared pointers).
+template <typename List, typename Items>
+void Replace(List& list, Items& items) {
+    list.clear();
+    for (auto& item : items) list.push_back(std::move(item));
+}
+
+}  // namespace Detail
+
+template <typename C>
+template <typename Pointer, typename Owner>
+    requires std::derived_from<C, Owner>
+SaveMembers<C>& SaveMembers<C>::Object(const char* key, Pointer Owner::*field) {
+    using Class = typename Pointer::element_type;
+    return Custom(
+        key, [field](C& object, const Json& value, ReadContext& context, const std::string& path) {
+            object.*field = context.Schema().ReadObject<Class>(value, context, path);
+        },
+        [field](const C& object, const SaveSchema& schema) -> Json {
+            if (!(object.*field)) return nullptr;
+            return schema.WriteObject<Class>(*(object.*field));
+        });
+}
+
+template <typename C>
+template <typename List, typename Owner>
+    requires std::derived_from<C, Owner>
+SaveMembers<C>& SaveMembers<C>::ObjectList(const char* key, List Owner::*field) {
+    using Class = typename List::value_type::element_type;
+    return Custom(
+        key, [field](C& object, const Json& value, ReadContext& context, const std::string& path) {
+            auto items = Detail::ReadArray<std::unique_ptr<Class>>(value, path, [&](const Json& item, const std::string& at) {
+                return context.Schema().ReadObject<Class>(item, context, at);
+            });
+            Detail::Replace(object.*field, items);
+        },
+        [field](const C& object, const SaveSchema& schema) {
+            Json array = Json::array();
+            for (const auto& item : object.*field) array.push_back(schema.WriteObject<Class>(*item));
+            return array;
+        });
+}
+
+template <typename C>
+template <typename List, typename Owner, typename Check>
+    requires std::derived_from<C, Owner>
+SaveMembers<C>& SaveMembers<C>::TypedList(const char* key, List Owner::*field, Check check) {
+    using Base = typename List::value_type::element_type;
+    return Custom(
+        key, [field, check](C& object, const Json& value, ReadContext& context, const std::string& path) {
+            auto items = Detail::ReadArray<std::unique_ptr<Base>>(value, path, [&](const Json& item, const std::string& at) {
+                return context.Schema().ReadTyped<Base>(item, context, at);
+            });
+            if constexpr (!std::is_same_v<Check, std::nullptr_t>) check(items, path);
+            Detail::Replace(object.*field, items);
+        },
+        [field](const C& object, const SaveSchema& schema) {
+            Json array = Json::array();
+            for (const auto& item : object.*field) array.push_back(schema.WriteTyped<Base>(*item));
+            return array;
+        });
 }
 
 }  // namespace Tallgrass::Services::Serializer

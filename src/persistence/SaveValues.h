@@ -62,7 +62,7 @@ void Decode(const Json& value, T& field, const std::string& path) {
 }
 
 // Enumerations are saved as int32; a value that names no enumerator of the game is
-// refused only by the owner, which knows its range (see MemberReader::Enum).
+// refused only by the owner, which knows its range (see SaveMembers::Enum).
 template <typename E>
     requires std::is_enum_v<E>
 void Decode(const Json& value, E& field, const std::string& path) {
