@@ -10,15 +10,7 @@ namespace Tallgrass::Models::Boosters::Texts {
 std::string Localized(const std::string& key) { return Services::Localization::L10n::t()[key]; }
 
 std::string Format(std::string_view format, std::initializer_list<std::string> args) {
-    std::string text(format);
-    int index = 0;
-    for (const std::string& arg : args) {
-        const std::string placeholder = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + arg.size()))
-            text.replace(at, placeholder.size(), arg);
-    }
-    return text;
+    return Helpers::Extensions::FormatText(format, args);
 }
 
 std::string General(float value) {

@@ -129,6 +129,18 @@ LocalDateTime Extensions::ParseDateWithCultureInfo(std::string_view dateString) 
     return *date;
 }
 
+std::string Extensions::FormatText(std::string_view format, std::initializer_list<std::string> args) {
+    std::string text(format);
+    int index = 0;
+    for (const std::string& arg : args) {
+        const std::string placeholder = "{" + std::to_string(index++) + "}";
+        for (std::size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + arg.size()))
+            text.replace(at, placeholder.size(), arg);
+    }
+    return text;
+}
+
 float NormalizationHelper::MinMaxNormalization(float oldMin, float oldMax, float newMin, float newMax, float value) {
     return (newMax - newMin) * ((value - oldMin) / (oldMax - oldMin)) + newMin;
 }

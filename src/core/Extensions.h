@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ std::string FormatCurrency(double num);
 
 // "m:s" (2:5), "mm:ss" (02:05) or anything else as "hh:mm:ss" (01:02:05).
 std::string FormatTimer(int seconds, std::string_view format);
+
+// Replaces "{0}", "{1}", ... in `format` with the arguments in order: how a language
+// file's text takes its values ("Level {0} to unlock").
+std::string FormatText(std::string_view format, std::initializer_list<std::string> args);
 
 // "H:M" (hours, a colon, minutes) to seconds; throws std::invalid_argument on a text
 // without two integer parts.

@@ -9,6 +9,7 @@
 #include "presentation/diagnostics/FrameTimeOverlay.h"
 #include "presentation/diagnostics/SpriteController.h"
 #include "presentation/gallery/Gallery.h"
+#include "presentation/widgets/SpriteLookup.h"
 
 namespace Tallgrass::Presentation {
 namespace {
@@ -37,6 +38,7 @@ void OpenScene(Engine::Application& app, const std::string& name, const SceneSet
     if (Servarium::GetServicesCount<Tweening::TweenRunner>() == 0)
         scene.CreateObject("Tweens").AddComponent<Tweening::TweenDriver>();
     Models::SpriteController::Load(app.Sprites());
+    scene.CreateObject("Sprites").AddComponent<Widgets::SpriteLookup>(app.Sprites());
     entry.build(app);
     Diagnostics::AddFrameTimeOverlay(app, settings.showFrameTime);
     // Last, so the views that listen for the game's first events are awake when it loads.
