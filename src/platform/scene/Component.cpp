@@ -10,6 +10,7 @@ Transform& Component::GetTransform() const { return object->GetTransform(); }
 Scene& Component::GetScene() const { return object->GetScene(); }
 
 void Component::SetEnabled(bool value) {
+    if (value != enabled && object) GetScene().StructureChanged();
     enabled = value;
     RefreshEnabledState();
 }
