@@ -85,6 +85,8 @@ public:
 
 protected:
     void AddKind(ComponentKind kind) { kinds |= static_cast<std::uint32_t>(kind); }
+    // This frame shows movement of this component's own (see Scene::KeepAnimating).
+    void KeepAnimating();
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -62,6 +62,14 @@ public:
     void StopRoutinesOf(const Component* owner);
     bool IsRoutineRunning(RoutineHandle handle) const;
 
+    // Declares that something moves on its own this frame (an animation, a tween, a
+    // countdown): the window keeps drawing at the display's rate instead of resting
+    // or slowing down when the player leaves it alone. Ask again every frame it moves.
+    // Changes nobody declares are still seen (the window compares what it draws), but
+    // after a minute without input they run at the idle rate.
+    void KeepAnimating() { animatedFrame = frameCount; }
+    bool Animating() const { return frameCount > 0 && animatedFrame == frameCount; }
+
     // The enabled camera tagged "MainCamera", else the first enabled camera; may be null.
     Camera* MainCamera() const;
     // What the renderer clears the world to.
@@ -126,6 +134,7 @@ private:
     float time = 0;
     float deltaTime = 0;
     std::uint64_t frameCount = 0;
+    std::uint64_t animatedFrame = 0;
     bool clearing = false;
     int resuming = 0;
 };
