@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "core/Log.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenshotFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/IPickable.h"
@@ -21,9 +23,10 @@ std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, Spr
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL events: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // A headless game mixes its sounds without a sound card, unless SDL_AUDIODRIVER asks
-    // for a driver (disk, to record a script's sound); the environment wins over this hint.
+    // A headless game opens no audio device unless SDL_AUDIODRIVER names a driver (disk,
+    // to record a script's sound): the sound model runs, its output goes nowhere.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    AudioDevice::OpenOnlyWhenNamed(true);
     const int w = std::max(1, static_cast<int>(windowSize.x)), h = std::max(1, static_cast<int>(windowSize.y));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw std::runtime_error(std::string("Cannot make the drawing surface: ") + SDL_GetError());
@@ -38,6 +41,7 @@ std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, Spr
 
 std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, const std::string& title,
                                                          SpriteLibrary sprites) {
+    AudioDevice::OpenOnlyWhenNamed(false);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -237,15 +241,12 @@ bool Application::Screenshot(const std::filesystem::path& file) {
     RenderScene(*scene, *graphics, renderCache);
     graphics->Flush();
     const int w = static_cast<int>(letterbox.windowSize.x), h = static_cast<int>(letterbox.windowSize.y);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) {
-        Log::Error(std::string("Cannot take a screenshot: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = graphics->ReadPixels(shot->pixels, shot->pitch);
-    if (ok) ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
-    if (!ok) Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::string error;
+    bool ok = graphics->ReadPixels(pixels.data(), w * 4);
+    if (!ok) error = SDL_GetError();
+    if (ok) ok = WriteScreenshotFile(file, pixels.data(), w, h, w * 4, error);
+    if (!ok) Log::Error("Cannot write the screenshot " + file.string() + ": " + error);
     return ok;
 }
 
