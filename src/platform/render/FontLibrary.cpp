@@ -10,6 +10,9 @@
 namespace Tallgrass::Engine {
 namespace {
 
+// Whether fontconfig holds its configuration: given back when a font library goes.
+bool fontconfigStarted = false;
+
 std::string FileOr(const std::string& pattern, const char* fallback) {
     std::string file = FontLibrary::FindFontFile(pattern);
     std::error_code error;
@@ -45,11 +48,16 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open)
         if (font) TTF_CloseFont(font);
     TTF_Quit();
+    if (fontconfigStarted) {
+        fontconfigStarted = false;
+        FcFini();
+    }
 }
 
 std::string FontLibrary::FindFontFile(const std::string& pattern) {
     // Through fontconfig's library: fc-match would cost a child process per font.
     if (!FcInit()) return {};
+    fontconfigStarted = true;
     std::string result;
     if (FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
         FcConfigSubstitute(nullptr, query, FcMatchPattern);
