@@ -1,6 +1,9 @@
 // A whole gallery frame (input, scene, drawing every widget) in the software renderer at
-// the script's window size, against an empty frame (clear and present) of the same size:
-// the "ratio" counter is what the widgets cost on top of the bare renderer.
+// the script's window size, against a bare frame of the same size: clear the renderer
+// and present, with SDL calls only. The "ratio" counter is what the gallery costs on top
+// of the bare renderer. The gallery animates (a bobbing cow, a cool-down, a bar), so each
+// frame draws what those changed; "full_us" is a frame drawn from nothing, as after a
+// scroll that moves every card.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,9 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "core/ResourceLoader.h"
+#include "common/BenchScenes.h"
 #include "platform/app/Application.h"
-#include "presentation/gallery/Gallery.h"
 
 namespace {
 
@@ -18,26 +20,33 @@ using namespace Tallgrass;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-double SecondsPerEmptyFrame(Engine::Application& empty, int frames) {
+double SecondsPerBareFrame(SDL_Renderer* renderer, int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
-        empty.Frame(FrameTime);
-        SDL_RenderPresent(empty.Renderer());
+        SDL_SetRenderDrawColor(renderer, 126, 200, 80, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
+template <typename Step>
+double SecondsPerFrame(int frames, Step step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
 void BM_GalleryFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto root = ResourceLoader::FindRoot(std::nullopt);
-    auto gallery = Engine::Application::CreateHeadless({540, 960}, Engine::SpriteLibrary(root));
-    Presentation::Gallery::BuildGallery(*gallery);
-    // Warm the caches: fonts, glyphs and emoji textures are made once.
-    for (int i = 0; i < 10; ++i) gallery->Frame(FrameTime);
+    auto gallery = Bench::StartGallery();
     auto empty = Engine::Application::CreateHeadless({540, 960});
-    SecondsPerEmptyFrame(*empty, 10);
-    const double emptyFrame = SecondsPerEmptyFrame(*empty, 200);
+    SecondsPerBareFrame(empty->Renderer(), 10);
+    const double bareFrame = SecondsPerBareFrame(empty->Renderer(), 200);
+    const double fullFrame = SecondsPerFrame(50, [&] {
+        gallery->GetGraphics().Invalidate();
+        gallery->Frame(FrameTime);
+        SDL_RenderPresent(gallery->Renderer());
+    });
 
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -46,9 +55,10 @@ void BM_GalleryFrame(benchmark::State& state) {
     }
     const double galleryFrame =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
-    state.counters["ratio"] = galleryFrame / emptyFrame;
-    state.counters["empty_us"] = emptyFrame * 1e6;
+    state.counters["ratio"] = galleryFrame / bareFrame;
+    state.counters["bare_us"] = bareFrame * 1e6;
     state.counters["gallery_us"] = galleryFrame * 1e6;
+    state.counters["full_us"] = fullFrame * 1e6;
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@ TALLGRASS_PACKAGES=(
   cmake ninja-build pkg-config g++
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev
   nlohmann-json3-dev libtweeny-dev libssl-dev libgtest-dev libbenchmark-dev
-  fonts-noto-color-emoji fonts-quicksand fontconfig
+  fonts-noto-color-emoji fonts-quicksand fontconfig libfontconfig-dev libpng-dev
 )
 
 tallgrass_missing_packages() {

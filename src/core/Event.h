@@ -74,13 +74,20 @@ public:
         return connection;
     }
 
+    // Walks the live list by index instead of a copy: slots added during the raise sit
+    // past `count` and wait for the next raise; disconnected ones are skipped and only
+    // removed once the outermost raise is over, so indices stay put meanwhile.
     void Raise(Args... args) {
         if (slots.empty()) return;
-        const std::vector<Slot> snapshot = slots;
-        for (const Slot& slot : snapshot) {
-            if (*slot.alive) (*slot.handler)(args...);
+        const std::size_t count = slots.size();
+        ++raising;
+        for (std::size_t i = 0; i < count && i < slots.size(); ++i) {
+            if (!*slots[i].alive) continue;
+            // Held for the call: the handler may clear this event and drop its slot.
+            const std::shared_ptr<Handler> handler = slots[i].handler;
+            (*handler)(args...);
         }
-        Prune();
+        if (--raising == 0) Prune();
     }
 
     bool HasSubscribers() const {
@@ -113,6 +120,7 @@ private:
     }
 
     std::vector<Slot> slots;
+    int raising = 0;
 };
 
 namespace Detail {

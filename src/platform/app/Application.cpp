@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "core/Log.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenshotFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/IPickable.h"
@@ -21,9 +23,10 @@ std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, Spr
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL events: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // A headless game mixes its sounds without a sound card, unless SDL_AUDIODRIVER asks
-    // for a driver (disk, to record a script's sound); the environment wins over this hint.
+    // A headless game opens no audio device unless SDL_AUDIODRIVER names a driver (disk,
+    // to record a script's sound): the sound model runs, its output goes nowhere.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    AudioDevice::OpenOnlyWhenNamed(true);
     const int w = std::max(1, static_cast<int>(windowSize.x)), h = std::max(1, static_cast<int>(windowSize.y));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw std::runtime_error(std::string("Cannot make the drawing surface: ") + SDL_GetError());
@@ -38,6 +41,7 @@ std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, Spr
 
 std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, const std::string& title,
                                                          SpriteLibrary sprites) {
+    AudioDevice::OpenOnlyWhenNamed(false);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -55,8 +59,12 @@ std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, con
     SDL_DisableScreenSaver();
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    return std::unique_ptr<Application>(new Application(
+    auto app = std::unique_ptr<Application>(new Application(
         window, renderer, nullptr, {static_cast<float>(pw), static_cast<float>(ph)}, std::move(sprites)));
+    // The back buffer is undefined after a present; the picture is kept in a texture, so
+    // a frame redraws only what changed.
+    app->graphics->UseOffscreenTarget(true);
+    return app;
 }
 
 Application::Application(SDL_Window* w, SDL_Renderer* r, SDL_Surface* s, Vector2 windowSize, SpriteLibrary library)
@@ -124,6 +132,11 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND:
             SetPaused(false);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            graphics->Invalidate();
+            presentPending = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -139,6 +152,10 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     RefreshLetterbox();
+                    presentPending = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    presentPending = true;
                     break;
                 default:
                     break;
@@ -157,8 +174,13 @@ void Application::PollEvents() {
     }
     input.BeginFrame();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        if (!input.HandleEvent(event)) HandleWindowEvent(event);
+    inputArrived = false;
+    while (SDL_PollEvent(&event)) {
+        if (input.HandleEvent(event))
+            inputArrived = true;
+        else
+            HandleWindowEvent(event);
+    }
     input.InputFrameEnded.Raise();
     eventSystem.Process(input);
 }
@@ -171,9 +193,11 @@ void Application::Frame(float deltaTime) {
 
 void Application::UpdateScene(float deltaTime) { scene->Frame(deltaTime); }
 
-void Application::Render() {
-    RenderScene(*scene, *graphics);
+bool Application::Render() {
+    RenderScene(*scene, *graphics, renderCache);
+    const bool changed = graphics->Flush();
     graphics->EndFrame();
+    return changed;
 }
 
 void Application::Run() {
@@ -182,33 +206,47 @@ void Application::Run() {
     if (window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
         refresh = mode.refresh_rate;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const double target = 1.0 / refresh;
+    auto seconds = [frequency](Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(frequency); };
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 lastInput = last;
+    presentPending = true;
     while (!quitRequested) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(0.1, static_cast<double>(now - last) / static_cast<double>(frequency));
+        const double dt = std::min(0.1, seconds(now - last));
         last = now;
-        Frame(static_cast<float>(dt));
-        SDL_RenderPresent(renderer);
-        // Vsync paces most displays; this keeps a driver without it from spinning.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-        if (spent < target - 0.001) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+        PollEvents();
+        if (inputArrived) lastInput = now;
+        UpdateScene(static_cast<float>(dt));
+        const bool changed = Render();
+        if (changed || presentPending) {
+            graphics->PresentTo(renderer);
+            presentPending = false;
+        }
+        const FramePace pace = PaceAfterFrame(changed, scene->Animating(), seconds(now - lastInput), refresh);
+        const double spent = seconds(SDL_GetPerformanceCounter() - now);
+        const double left = pace.period - spent;
+        if (left <= 0.001) continue;
+        if (pace.resting) {
+            // Nothing to show: sleep until the next frame is due, or at once on input.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000));
+        } else {
+            // Vsync paces most displays; this keeps a driver without it from spinning.
+            SDL_Delay(static_cast<Uint32>(left * 1000));
+        }
     }
 }
 
 bool Application::Screenshot(const std::filesystem::path& file) {
-    // Draw again into the target: a GPU back buffer is undefined after a present.
-    RenderScene(*scene, *graphics);
+    // Draw the current state: a headless session renders only when asked.
+    RenderScene(*scene, *graphics, renderCache);
+    graphics->Flush();
     const int w = static_cast<int>(letterbox.windowSize.x), h = static_cast<int>(letterbox.windowSize.y);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) {
-        Log::Error(std::string("Cannot take a screenshot: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
-    if (!ok) Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::string error;
+    bool ok = graphics->ReadPixels(pixels.data(), w * 4);
+    if (!ok) error = SDL_GetError();
+    if (ok) ok = WriteScreenshotFile(file, pixels.data(), w, h, w * 4, error);
+    if (!ok) Log::Error("Cannot write the screenshot " + file.string() + ": " + error);
     return ok;
 }
 

@@ -23,11 +23,13 @@
 #include <string>
 
 #include "core/Event.h"
+#include "platform/app/FramePace.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -74,9 +76,11 @@ public:
     void PollEvents();
     // The scene's frame: updates, routines, late updates, layout, end of frame.
     void UpdateScene(float deltaTime);
-    // Renders the scene and presents it.
-    void Render();
-    // The windowed main loop until a quit is requested.
+    // Draws the scene: only the pixels that changed since the last render. True when any
+    // pixel changed (a windowed loop presents only then).
+    bool Render();
+    // The windowed main loop until a quit is requested. It rests while nothing changes:
+    // no present, and a sleep until the next frame or the next input (see PaceAfterFrame).
     void Run();
     void RequestQuit() { quitRequested = true; }
     bool QuitWasRequested() const { return quitRequested; }
@@ -113,7 +117,10 @@ private:
     std::unique_ptr<Scene> scene;
     EventSystem eventSystem;
     std::unique_ptr<Graphics> graphics;
+    SceneRenderCache renderCache;
     bool quitRequested = false;
+    bool inputArrived = false;
+    bool presentPending = true;
     bool pausedState = true;
     bool firstFrame = true;
 };

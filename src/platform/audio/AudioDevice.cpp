@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/Log.h"
@@ -10,14 +12,57 @@
 namespace Tallgrass::Engine {
 namespace {
 
+bool onlyWhenNamed = false;
+// A device left open when its owner went away (see ~AudioDevice).
+bool parked = false;
+
 bool OpenMixer() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(AudioDevice::Frequency, AUDIO_S16SYS, AudioDevice::Channels, 1024) == 0;
 }
 
+std::string NamedDriver() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver ? driver : "";
+}
+
+// The driver the next open would pick: the environment's, else the hint's.
+std::string WantedDriver() {
+    std::string driver = NamedDriver();
+    if (driver.empty())
+        if (const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER)) driver = hint;
+    return driver;
+}
+
+void CloseMixer() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// A recording must be complete when its device goes away; every other driver can be
+// left running.
+bool IsRecording() {
+    const char* current = SDL_GetCurrentAudioDriver();
+    return current && std::strcmp(current, "disk") == 0;
+}
+
 }  // namespace
 
+void AudioDevice::OpenOnlyWhenNamed(bool value) { onlyWhenNamed = value; }
+
 AudioDevice::AudioDevice() {
+    if (parked) {
+        const char* current = SDL_GetCurrentAudioDriver();
+        const std::string wanted = WantedDriver();
+        parked = false;
+        if (current && (wanted.empty() || wanted == current) && !(onlyWhenNamed && NamedDriver().empty())) {
+            Mix_Resume(-1);
+            open = true;
+            return;
+        }
+        CloseMixer();
+    }
+    if (onlyWhenNamed && NamedDriver().empty()) return;
     open = OpenMixer();
     if (!open) {
         const std::string reason = SDL_GetError();
@@ -36,8 +81,14 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     if (!open) return;
     Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (IsRecording()) {
+        CloseMixer();
+        return;
+    }
+    // Closing waits for SDL's audio thread to end (about 60 ms with the dummy driver, at
+    // every exit). The device stays open, silent, for the next owner or the process's end.
+    Mix_Pause(-1);
+    parked = true;
 }
 
 }  // namespace Tallgrass::Engine

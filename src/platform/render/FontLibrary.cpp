@@ -1,15 +1,17 @@
 #include "platform/render/FontLibrary.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include "core/Log.h"
 
 namespace Tallgrass::Engine {
 namespace {
+
+// Whether fontconfig holds its configuration: given back when a font library goes.
+bool fontconfigStarted = false;
 
 std::string FileOr(const std::string& pattern, const char* fallback) {
     std::string file = FontLibrary::FindFontFile(pattern);
@@ -22,33 +24,60 @@ std::string FileOr(const std::string& pattern, const char* fallback) {
 
 FontLibrary::FontLibrary() {
     if (TTF_Init() != 0) Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
-    regularFile = FileOr("Quicksand:style=Regular", "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf");
-    boldFile = FileOr("Quicksand:style=Bold", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
-    emojiFile = FileOr("Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+}
+
+// Fonts are looked up when first drawn: a run that draws no text never asks fontconfig.
+const std::string& FontLibrary::File(Face face) {
+    switch (face) {
+        case Face::Regular:
+            if (regularFile.empty())
+                regularFile = FileOr("Quicksand:style=Regular", "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf");
+            return regularFile;
+        case Face::Bold:
+            if (boldFile.empty())
+                boldFile = FileOr("Quicksand:style=Bold", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+            return boldFile;
+        case Face::Emoji:
+            break;
+    }
+    if (emojiFile.empty()) emojiFile = FileOr("Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    return emojiFile;
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open)
         if (font) TTF_CloseFont(font);
     TTF_Quit();
+    if (fontconfigStarted) {
+        fontconfigStarted = false;
+        FcFini();
+    }
 }
 
 std::string FontLibrary::FindFontFile(const std::string& pattern) {
-    // The pattern is one of our own constants; still, keep quotes out of the command.
-    if (pattern.find('\'') != std::string::npos) return {};
-    const std::string command = "fc-match -f '%{file}' '" + pattern + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
+    // Through fontconfig's library: fc-match would cost a child process per font.
+    if (!FcInit()) return {};
+    fontconfigStarted = true;
     std::string result;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result += buffer.data();
-    pclose(pipe);
+    if (FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
+        FcConfigSubstitute(nullptr, query, FcMatchPattern);
+        FcDefaultSubstitute(query);
+        FcResult outcome = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, query, &outcome)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                result = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(query);
+    }
     return result;
 }
 
-TTF_Font* FontLibrary::Open(const std::string& file, int size) {
-    const std::string key = file + "@" + std::to_string(size);
+TTF_Font* FontLibrary::Open(Face face, int size) {
+    const auto key = std::make_pair(face, size);
     if (auto it = open.find(key); it != open.end()) return it->second;
+    const std::string& file = File(face);
     TTF_Font* font = TTF_OpenFont(file.c_str(), size);
     if (!font && !warned) {
         warned = true;
@@ -59,9 +88,9 @@ TTF_Font* FontLibrary::Open(const std::string& file, int size) {
 }
 
 TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
-    return Open(bold ? boldFile : regularFile, pixelSize < 4 ? 4 : pixelSize);
+    return Open(bold ? Face::Bold : Face::Regular, pixelSize < 4 ? 4 : pixelSize);
 }
 
-TTF_Font* FontLibrary::Emoji() { return Open(emojiFile, EmojiSize); }
+TTF_Font* FontLibrary::Emoji() { return Open(Face::Emoji, EmojiSize); }
 
 }  // namespace Tallgrass::Engine

@@ -1,12 +1,13 @@
 #pragma once
 
-// FontLibrary: the fonts of the game, found through fontconfig: Quicksand (regular and
+// FontLibrary: the fonts of the game, found through fontconfig's library when first used: Quicksand (regular and
 // bold) for text at any pixel size and Noto Color Emoji at its bitmap size 109 for art.
 // Fonts open on first use and stay open. A missing font is logged once; drawing then
 // skips the text instead of failing.
 
 #include <map>
 #include <string>
+#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,10 +29,12 @@ public:
     static std::string FindFontFile(const std::string& pattern);
 
 private:
-    TTF_Font* Open(const std::string& file, int size);
+    enum class Face { Regular, Bold, Emoji };
+    const std::string& File(Face face);
+    TTF_Font* Open(Face face, int size);
 
     std::string regularFile, boldFile, emojiFile;
-    std::map<std::string, TTF_Font*> open;
+    std::map<std::pair<Face, int>, TTF_Font*> open;
     bool warned = false;
 };
 

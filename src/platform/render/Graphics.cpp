@@ -1,6 +1,7 @@
 #include "platform/render/Graphics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include "core/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteLibrary.h"
 
@@ -16,8 +18,9 @@ namespace Tallgrass::Engine {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-// Text textures unused for this many frames are dropped (timers change every second).
-constexpr std::uint64_t TextLifetimeFrames = 120;
+// Text textures unused for this many frames are dropped. Twenty seconds: a label that
+// cycles through values (a countdown, a percentage that swings) finds them again.
+constexpr std::uint64_t TextLifetimeFrames = 1200;
 
 SDL_Color ToSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -48,6 +51,13 @@ int WrapAlign(const TextStyle& style) {
 
 int CornerSegments(float radiusPx) { return std::clamp(static_cast<int>(radiusPx / 2), 3, 16); }
 
+// Cache keys are built in a kept string: std::to_string would allocate on every draw.
+void AppendNumber(std::string& out, int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
 }  // namespace
 
 struct Graphics::CachedTexture {
@@ -55,22 +65,121 @@ struct Graphics::CachedTexture {
     float width = 0, height = 0;
     bool transient = false;  // text: dropped when unused
     std::uint64_t lastUsed = 0;
+    std::unordered_map<const SDL_Texture*, std::uint64_t>* serials = nullptr;
     ~CachedTexture() {
-        if (texture) SDL_DestroyTexture(texture);
+        if (!texture) return;
+        if (serials) serials->erase(texture);
+        SDL_DestroyTexture(texture);
     }
 };
 
 Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library)
-    : renderer(r), letterbox(box), sprites(library), fonts(std::make_unique<FontLibrary>()) {
+    : renderer(r), letterbox(box), sprites(library), fonts(std::make_unique<FontLibrary>()),
+      drawn(std::make_unique<DrawList>()), next(std::make_unique<DrawList>()) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    next->Reset(TargetRect());
 }
 
 Graphics::~Graphics() {
     for (auto& [key, surface] : sourceSurfaces)
         if (surface) SDL_FreeSurface(surface);
     textures.clear();
+    if (offscreen) SDL_DestroyTexture(offscreen);
     fonts.reset();
 }
+
+void Graphics::SetLetterbox(const Letterbox& value) {
+    if (value.windowSize.x != letterbox.windowSize.x || value.windowSize.y != letterbox.windowSize.y ||
+        value.logicalSize.x != letterbox.logicalSize.x || value.logicalSize.y != letterbox.logicalSize.y)
+        Invalidate();
+    letterbox = value;
+}
+
+SDL_Rect Graphics::TargetRect() const {
+    return {0, 0, static_cast<int>(letterbox.windowSize.x), static_cast<int>(letterbox.windowSize.y)};
+}
+
+void Graphics::Adopt(CachedTexture& cached, SDL_Surface* surface) {
+    cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!cached.texture) return;
+    cached.serials = &serials;
+    serials[cached.texture] = ++lastSerial;
+}
+
+std::uint64_t Graphics::SerialOf(const SDL_Texture* texture) const {
+    if (!texture) return 0;
+    auto it = serials.find(texture);
+    return it == serials.end() ? 0 : it->second;
+}
+
+void Graphics::UseOffscreenTarget(bool value) {
+    if (useOffscreen == value) return;
+    useOffscreen = value;
+    Invalidate();
+}
+
+SDL_Texture* Graphics::OffscreenTarget() {
+    const SDL_Rect target = TargetRect();
+    if (offscreen && (offscreenSize.x != target.w || offscreenSize.y != target.h)) {
+        SDL_DestroyTexture(offscreen);
+        offscreen = nullptr;
+    }
+    if (!offscreen && target.w > 0 && target.h > 0) {
+        offscreen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.w, target.h);
+        offscreenSize = {target.w, target.h};
+        fullRedraw = true;
+        if (!offscreen) {
+            Log::Error(std::string("Cannot make the drawing target: ") + SDL_GetError());
+            useOffscreen = false;
+        }
+    }
+    return offscreen;
+}
+
+bool Graphics::Flush() {
+    SDL_Texture* target = useOffscreen ? OffscreenTarget() : nullptr;
+    if (fullRedraw) {
+        damage.assign(1, next->TargetRect());
+        fullRedraw = false;
+    } else {
+        DamageBetween(*drawn, *next, damage);
+    }
+    if (!damage.empty()) {
+        if (target) SDL_SetRenderTarget(renderer, target);
+        for (const SDL_Rect& area : damage) next->Replay(renderer, area);
+        if (target) SDL_SetRenderTarget(renderer, nullptr);
+    }
+    damagedPixels = 0;
+    for (const SDL_Rect& area : damage) damagedPixels += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
+    std::swap(drawn, next);
+    next->Reset(TargetRect());
+    return !damage.empty();
+}
+
+void Graphics::PresentTo(SDL_Renderer* windowRenderer) {
+    if (offscreen && useOffscreen) {
+        SDL_SetRenderTarget(windowRenderer, nullptr);
+        SDL_RenderSetClipRect(windowRenderer, nullptr);
+        SDL_SetTextureBlendMode(offscreen, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(offscreen, 255, 255, 255);
+        SDL_SetTextureAlphaMod(offscreen, 255);
+        SDL_SetTextureScaleMode(offscreen, SDL_ScaleModeNearest);
+        SDL_RenderCopy(windowRenderer, offscreen, nullptr, nullptr);
+    }
+    SDL_RenderPresent(windowRenderer);
+}
+
+bool Graphics::ReadPixels(void* pixels, int pitch) {
+    SDL_Texture* target = useOffscreen ? offscreen : nullptr;
+    if (target) SDL_SetRenderTarget(renderer, target);
+    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
+    if (target) SDL_SetRenderTarget(renderer, nullptr);
+    return ok;
+}
+
+std::size_t Graphics::RecordedCallCount() const { return drawn->Size(); }
+
+SDL_Rect Graphics::CurrentClip() const { return clips.empty() ? TargetRect() : clipRect; }
 
 std::size_t Graphics::CachedTextureCount() const { return textures.size(); }
 
@@ -92,18 +201,15 @@ static SDL_FRect ToWindowRect(const Letterbox& box, const Rect& r) {
     return {w.x, w.y, w.width, w.height};
 }
 
-static void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
-                 const Color& tint, float angleDegrees, bool mirrored = false) {
-    const SDL_Color t = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, t.r, t.g, t.b);
-    SDL_SetTextureAlphaMod(texture, t.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (angleDegrees == 0 && !mirrored)
-        SDL_RenderCopyF(renderer, texture, src, &dst);
-    else
-        SDL_RenderCopyExF(renderer, texture, src, &dst, -angleDegrees, nullptr,
-                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Color& tint,
+                    float angleDegrees, bool mirrored) {
+    next->AddCopy(texture, SerialOf(texture), src, dst, ToSdl(tint), angleDegrees == 0 ? 0.0 : -angleDegrees,
+                  CurrentClip(), mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Graphics::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    next->AddGeometry(texture, SerialOf(texture), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                      static_cast<int>(indices.size()), CurrentClip());
 }
 
 // Whole pixels, so neighbouring pieces of one shape neither overlap nor leave gaps.
@@ -137,13 +243,14 @@ static SDL_Surface* Downscaled(SDL_Surface* source, int width, int height) {
 }
 
 void Graphics::Clear(const Color& color, const Color& bars) {
+    // A clear starts the frame's drawing again: it covers every pixel.
     clips.clear();
-    SDL_RenderSetClipRect(renderer, nullptr);
+    next->Reset(TargetRect());
     const Rect v = letterbox.Viewport();
     const bool noBars = v.x < 0.5f && v.y < 0.5f;
-    const SDL_Color b = ToSdl(noBars ? color : bars);
-    SDL_SetRenderDrawColor(renderer, b.r, b.g, b.b, 255);
-    SDL_RenderClear(renderer);
+    SDL_Color b = ToSdl(noBars ? color : bars);
+    b.a = 255;
+    next->AddFill(TargetRect(), b, SDL_BLENDMODE_NONE, TargetRect());
     if (!noBars) FillWindowRect(SnapRect(ToWindowRect(letterbox, {0, 0, letterbox.logicalSize.x, letterbox.logicalSize.y})), color.WithAlpha(1));
 }
 
@@ -151,10 +258,7 @@ void Graphics::Clear(const Color& color, const Color& bars) {
 void Graphics::FillWindowRect(const SDL_Rect& w, const Color& c) {
     if (c.a <= 0 || w.w <= 0 || w.h <= 0) return;
     const SDL_Color s = ToSdl(c);
-    SDL_SetRenderDrawBlendMode(renderer, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
-    SDL_RenderFillRect(renderer, &w);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    next->AddFill(w, s, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, CurrentClip());
 }
 
 void Graphics::FillRect(const Rect& r, const Color& c) { FillWindowRect(SnapRect(ToWindowRect(letterbox, r)), c); }
@@ -169,9 +273,10 @@ void Graphics::FillConvex(const std::vector<SDL_FPoint>& points, const Color& c,
     clear.a = 0;
     SDL_FPoint center{0, 0};
     for (const auto& p : points) center.x += p.x / static_cast<float>(n), center.y += p.y / static_cast<float>(n);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(n * 2 + 1);
+    auto& vertices = vertexScratch;
+    auto& indices = indexScratch;
+    vertices.clear();
+    indices.clear();
     vertices.push_back({center, solid, {0, 0}});
     for (const auto& p : points) vertices.push_back({p, solid, {0, 0}});
     for (std::size_t i = 0; i < n; ++i) {
@@ -193,16 +298,18 @@ void Graphics::FillConvex(const std::vector<SDL_FPoint>& points, const Color& c,
             indices.insert(indices.end(), {a, oa, ob, a, ob, b});
         }
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Geometry(nullptr, vertices, indices);
 }
 
-std::vector<SDL_FPoint> Graphics::RoundedRectPoints(const Rect& r, float radius, int segments) const {
+void Graphics::RoundedRectPoints(const Rect& r, float radius, int segments, std::vector<SDL_FPoint>& points) const {
     const SDL_FRect w = ToWindowRect(letterbox, r);
     const float rad = std::clamp(radius * letterbox.Scale(), 0.0f, std::min(w.w, w.h) / 2);
-    std::vector<SDL_FPoint> points;
+    points.clear();
     if (segments <= 0) {
-        if (rad < 0.5f) return {{w.x, w.y}, {w.x + w.w, w.y}, {w.x + w.w, w.y + w.h}, {w.x, w.y + w.h}};
+        if (rad < 0.5f) {
+            points.insert(points.end(), {{w.x, w.y}, {w.x + w.w, w.y}, {w.x + w.w, w.y + w.h}, {w.x, w.y + w.h}});
+            return;
+        }
         segments = CornerSegments(rad);
     }
     const SDL_FPoint centers[4] = {
@@ -215,7 +322,6 @@ std::vector<SDL_FPoint> Graphics::RoundedRectPoints(const Rect& r, float radius,
             points.push_back({centers[corner].x + std::cos(a) * rad, centers[corner].y + std::sin(a) * rad});
         }
     }
-    return points;
 }
 
 void Graphics::FillRoundedRect(const Rect& r, float radius, const Color& c) {
@@ -240,13 +346,15 @@ void Graphics::FillRoundedRect(const Rect& r, float radius, const Color& c) {
             {static_cast<float>(w.x + w.w - rad), static_cast<float>(w.y + w.h - rad), fr, fr},
             {static_cast<float>(w.x), static_cast<float>(w.y + w.h - rad), fr, fr},
             {static_cast<float>(w.x), static_cast<float>(w.y), fr, fr}};
-        for (int corner = 0; corner < 4; ++corner) Blit(renderer, disc, &sources[corner], targets[corner], c, 0);
+        for (int corner = 0; corner < 4; ++corner) Blit(disc, &sources[corner], targets[corner], c, 0);
     }
 }
 
 // A white disc with an anti-aliased rim, `radius` pixels, tinted when drawn.
 SDL_Texture* Graphics::DiscTexture(int radius) {
-    const std::string key = "disc:" + std::to_string(radius);
+    std::string& key = keyScratch;
+    key.assign("disc:");
+    AppendNumber(key, radius);
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
@@ -262,7 +370,7 @@ SDL_Texture* Graphics::DiscTexture(int radius) {
                     const auto alpha = static_cast<Uint32>(coverage * 255.0f + 0.5f);
                     pixels[y * (surface->pitch / 4) + x] = (alpha << 24) | 0xFFFFFFu;
                 }
-            cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+            Adopt(*cached, surface);
             cached->width = cached->height = static_cast<float>(size);
             SDL_FreeSurface(surface);
         }
@@ -279,36 +387,38 @@ void Graphics::StrokeRoundedRect(const Rect& r, float radius, float width, const
     const float innerRadius = std::max(0.0f, radius - width);
     // Same point count on both rings: corners use the outer ring's segment count.
     const int segments = CornerSegments(std::max(radius, width) * letterbox.Scale());
-    std::vector<SDL_FPoint> outer = RoundedRectPoints(r, std::max(radius, width * 1.01f), segments);
-    std::vector<SDL_FPoint> in = RoundedRectPoints(inner, std::max(innerRadius, 0.01f), segments);
+    std::vector<SDL_FPoint>& outer = pointScratch;
+    std::vector<SDL_FPoint>& in = innerPointScratch;
+    RoundedRectPoints(r, std::max(radius, width * 1.01f), segments, outer);
+    RoundedRectPoints(inner, std::max(innerRadius, 0.01f), segments, in);
     if (outer.size() != in.size() || inner.width <= 0 || inner.height <= 0) {
         FillRoundedRect(r, radius, c);
         return;
     }
     const SDL_Color s = ToSdl(c);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    auto& vertices = vertexScratch;
+    auto& indices = indexScratch;
+    vertices.clear();
+    indices.clear();
     const int n = static_cast<int>(outer.size());
-    vertices.reserve(outer.size() * 2);
     for (const auto& p : outer) vertices.push_back({p, s, {0, 0}});
     for (const auto& p : in) vertices.push_back({p, s, {0, 0}});
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
         indices.insert(indices.end(), {i, j, n + j, i, n + j, n + i});
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), n * 2, indices.data(), static_cast<int>(indices.size()));
+    Geometry(nullptr, vertices, indices);
 }
 
-std::vector<SDL_FPoint> Graphics::CirclePoints(Vector2 center, float radius) const {
+void Graphics::CirclePoints(Vector2 center, float radius, std::vector<SDL_FPoint>& points) const {
     const SDL_FPoint c = ToWindow(letterbox, center);
     const float rad = radius * letterbox.Scale();
     const int segments = std::clamp(static_cast<int>(rad), 12, 96);
-    std::vector<SDL_FPoint> points;
+    points.clear();
     for (int i = 0; i < segments; ++i) {
         const float a = 2 * Pi * static_cast<float>(i) / static_cast<float>(segments);
         points.push_back({c.x + std::cos(a) * rad, c.y + std::sin(a) * rad});
     }
-    return points;
 }
 
 void Graphics::FillCircle(Vector2 center, float radius, const Color& c) {
@@ -318,18 +428,21 @@ void Graphics::FillCircle(Vector2 center, float radius, const Color& c) {
     if (SDL_Texture* disc = DiscTexture(rad)) {
         const SDL_FRect target{std::round(p.x) - static_cast<float>(rad), std::round(p.y) - static_cast<float>(rad),
                                static_cast<float>(rad * 2), static_cast<float>(rad * 2)};
-        Blit(renderer, disc, nullptr, target, c, 0);
+        Blit(disc, nullptr, target, c, 0);
     }
 }
 
 void Graphics::StrokeCircle(Vector2 center, float radius, float width, const Color& c) {
     if (radius <= 0 || width <= 0) return;
-    const std::vector<SDL_FPoint> outer = CirclePoints(center, radius);
+    std::vector<SDL_FPoint>& outer = pointScratch;
+    CirclePoints(center, radius, outer);
     const SDL_FPoint cw = ToWindow(letterbox, center);
     const float k = std::max(0.0f, radius - width) / radius;
     const SDL_Color s = ToSdl(c);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    auto& vertices = vertexScratch;
+    auto& indices = indexScratch;
+    vertices.clear();
+    indices.clear();
     const int n = static_cast<int>(outer.size());
     for (const auto& p : outer) vertices.push_back({p, s, {0, 0}});
     for (const auto& p : outer) vertices.push_back({{cw.x + (p.x - cw.x) * k, cw.y + (p.y - cw.y) * k}, s, {0, 0}});
@@ -337,7 +450,7 @@ void Graphics::StrokeCircle(Vector2 center, float radius, float width, const Col
         const int j = (i + 1) % n;
         indices.insert(indices.end(), {i, j, n + j, i, n + j, n + i});
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), n * 2, indices.data(), static_cast<int>(indices.size()));
+    Geometry(nullptr, vertices, indices);
 }
 
 void Graphics::Line(Vector2 a, Vector2 b, float width, const Color& c) {
@@ -347,7 +460,10 @@ void Graphics::Line(Vector2 a, Vector2 b, float width, const Color& c) {
     if (len < 1e-3f) return;
     const float half = std::max(0.5f, width * letterbox.Scale() / 2);
     const float nx = -dy / len * half, ny = dx / len * half;
-    FillConvex({{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}}, c, true);
+    std::vector<SDL_FPoint>& corners = pointScratch;
+    corners.clear();
+    corners.insert(corners.end(), {{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}});
+    FillConvex(corners, c, true);
 }
 
 void Graphics::FillPie(Vector2 center, float radius, float startDegrees, float fraction, const Color& c) {
@@ -357,25 +473,27 @@ void Graphics::FillPie(Vector2 center, float radius, float startDegrees, float f
     const float rad = radius * letterbox.Scale();
     const int segments = std::max(2, static_cast<int>(96 * fraction));
     const SDL_Color s = ToSdl(c);
-    std::vector<SDL_Vertex> vertices{{cw, s, {0, 0}}};
-    std::vector<int> indices;
+    auto& vertices = vertexScratch;
+    auto& indices = indexScratch;
+    vertices.assign(1, SDL_Vertex{cw, s, {0, 0}});
+    indices.clear();
     for (int i = 0; i <= segments; ++i) {
         // 0 degrees is up, clockwise on screen (window y down).
         const float a = (startDegrees + 360 * fraction * static_cast<float>(i) / static_cast<float>(segments)) * Pi / 180;
         vertices.push_back({{cw.x + std::sin(a) * rad, cw.y - std::cos(a) * rad}, s, {0, 0}});
         if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Geometry(nullptr, vertices, indices);
 }
 
 SDL_Texture* Graphics::ImageTexture(const std::string& file, float& w, float& h) {
-    const std::string key = "file:" + file;
+    std::string& key = keyScratch;
+    key.assign("file:").append(file);
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
         if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-            cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+            Adopt(*cached, surface);
             cached->width = static_cast<float>(surface->w);
             cached->height = static_cast<float>(surface->h);
             sourceSurfaces[key] = surface;
@@ -391,7 +509,12 @@ SDL_Texture* Graphics::ImageTexture(const std::string& file, float& w, float& h)
 
 SDL_Texture* Graphics::SizedTexture(const std::string& sourceKey, SDL_Texture* source, int width, int height) {
     if (!source || width <= 0 || height <= 0) return nullptr;
-    const std::string key = "sized:" + std::to_string(width) + "x" + std::to_string(height) + ":" + sourceKey;
+    std::string& key = keyScratch;
+    key.assign("sized:");
+    AppendNumber(key, width);
+    key += 'x';
+    AppendNumber(key, height);
+    key.append(":").append(sourceKey);
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
@@ -399,7 +522,7 @@ SDL_Texture* Graphics::SizedTexture(const std::string& sourceKey, SDL_Texture* s
         auto found = sourceSurfaces.find(sourceKey);
         if (found != sourceSurfaces.end() && found->second) {
             if (SDL_Surface* sized = Downscaled(found->second, width, height)) {
-                cached->texture = SDL_CreateTextureFromSurface(renderer, sized);
+                Adopt(*cached, sized);
                 cached->width = static_cast<float>(width);
                 cached->height = static_cast<float>(height);
                 SDL_FreeSurface(sized);
@@ -412,14 +535,15 @@ SDL_Texture* Graphics::SizedTexture(const std::string& sourceKey, SDL_Texture* s
 }
 
 SDL_Texture* Graphics::EmojiTexture(const std::string& emoji, float& w, float& h) {
-    const std::string key = "emoji:" + emoji;
+    std::string& key = keyScratch;
+    key.assign("emoji:").append(emoji);
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
         if (TTF_Font* font = fonts->Emoji()) {
             const std::string glyph = PlainEmoji(emoji);
             if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255})) {
-                cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+                Adopt(*cached, surface);
                 cached->width = static_cast<float>(surface->w);
                 cached->height = static_cast<float>(surface->h);
                 sourceSurfaces[key] = surface;
@@ -434,8 +558,16 @@ SDL_Texture* Graphics::EmojiTexture(const std::string& emoji, float& w, float& h
 
 SDL_Texture* Graphics::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapPx, int outlinePx,
                                    int align, float& w, float& h) {
-    const std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b" : "r") + ":" + std::to_string(wrapPx) +
-                            ":" + std::to_string(outlinePx) + ":" + std::to_string(align) + ":" + text;
+    std::string& key = keyScratch;
+    key.assign("text:");
+    AppendNumber(key, pixelSize);
+    key += bold ? "b:" : "r:";
+    AppendNumber(key, wrapPx);
+    key += ':';
+    AppendNumber(key, outlinePx);
+    key += ':';
+    AppendNumber(key, align);
+    key.append(":").append(text);
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
@@ -447,7 +579,7 @@ SDL_Texture* Graphics::TextTexture(const std::string& text, int pixelSize, bool 
                 TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapPx));
             TTF_SetFontOutline(font, 0);
             if (surface) {
-                cached->texture = SDL_CreateTextureFromSurface(renderer, surface);
+                Adopt(*cached, surface);
                 cached->width = static_cast<float>(surface->w);
                 cached->height = static_cast<float>(surface->h);
                 SDL_FreeSurface(surface);
@@ -480,13 +612,15 @@ void Graphics::DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& 
         SDL_Texture* texture = ImageTexture(sprite.file, w, h);
         if (!texture) return;
         const SDL_Rect whole = SnapRect(ToWindowRect(letterbox, r));
-        SDL_Texture* sized = SizedTexture("file:" + sprite.file, texture, whole.w, whole.h);
+        std::string& sourceKey = sourceKeyScratch;
+        sourceKey.assign("file:").append(sprite.file);
+        SDL_Texture* sized = SizedTexture(sourceKey, texture, whole.w, whole.h);
         const float sw = sized == texture ? w : static_cast<float>(whole.w);
         const float sh = sized == texture ? h : static_cast<float>(whole.h);
         const SDL_Rect src{0, 0, std::max(1, static_cast<int>(sw * amount)), static_cast<int>(sh)};
         const SDL_FRect dst{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w) * amount,
                             static_cast<float>(whole.h)};
-        Blit(renderer, sized, amount < 1 ? &src : nullptr, dst, tint, angleDegrees, mirrored);
+        Blit(sized, amount < 1 ? &src : nullptr, dst, tint, angleDegrees, mirrored);
         return;
     }
     if (amount < 1) PushClip({r.x, r.y, r.width * amount, r.height});
@@ -502,10 +636,12 @@ void Graphics::DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& 
         const float width = size * w / h;
         const Rect glyph{r.Center().x - width / 2, r.Center().y - size / 2, width, size};
         const SDL_Rect dst = SnapRect(ToWindowRect(letterbox, glyph));
-        SDL_Texture* sized = SizedTexture("emoji:" + sprite.emoji, texture, dst.w, dst.h);
+        std::string& sourceKey = sourceKeyScratch;
+        sourceKey.assign("emoji:").append(sprite.emoji);
+        SDL_Texture* sized = SizedTexture(sourceKey, texture, dst.w, dst.h);
         const SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
                              static_cast<float>(dst.h)};
-        Blit(renderer, sized, nullptr, fdst, Color{1, 1, 1, tint.a}, angleDegrees, mirrored);
+        Blit(sized, nullptr, fdst, Color{1, 1, 1, tint.a}, angleDegrees, mirrored);
     }
     if (amount < 1) PopClip();
 }
@@ -514,8 +650,10 @@ void Graphics::TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tin
     const SDL_FRect dst = ToWindowRect(letterbox, r);
     if (dst.w <= 0 || dst.h <= 0) return;
     const SDL_Color t = ToSdl(tint);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    auto& vertices = vertexScratch;
+    auto& indices = indexScratch;
+    vertices.clear();
+    indices.clear();
     const SDL_FPoint c{dst.x + dst.w / 2, dst.y + dst.h / 2};
     vertices.push_back({c, t, {0.5f, 0.5f}});
     const int steps = std::max(2, static_cast<int>(120 * amount));
@@ -529,12 +667,7 @@ void Graphics::TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tin
         vertices.push_back({p, t, {(p.x - dst.x) / dst.w, (p.y - dst.y) / dst.h}});
         if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
     }
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Geometry(texture, vertices, indices);
 }
 
 void Graphics::FillRadial(const Rect& r, const Color& c, float amount) {
@@ -589,10 +722,10 @@ void Graphics::DrawText(const std::string& text, const Rect& r, const TextStyle&
         float ow = 0, oh = 0;
         if (SDL_Texture* outline = TextTexture(text, pixelSize, style.bold, wrapPx > 0 ? wrapPx + 2 * outlinePx : 0, outlinePx, WrapAlign(style), ow, oh)) {
             const SDL_FRect dst{x - (ow - w) / 2, y - (oh - h) / 2, ow, oh};
-            Blit(renderer, outline, nullptr, dst, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a), 0);
+            Blit(outline, nullptr, dst, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a), 0);
         }
     }
-    Blit(renderer, texture, nullptr, SDL_FRect{x, y, w, h}, style.color, 0);
+    Blit(texture, nullptr, SDL_FRect{x, y, w, h}, style.color, 0);
 }
 
 Vector2 Graphics::MeasureText(const std::string& text, const TextStyle& style, float maxWidth) {
@@ -615,14 +748,10 @@ void Graphics::PopClip() {
 }
 
 void Graphics::ApplyClip() {
-    if (clips.empty()) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return;
-    }
+    if (clips.empty()) return;
     const Rect w = letterbox.ScreenRectToWindow(clips.back());
-    const SDL_Rect rect{static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)),
-                        std::max(1, static_cast<int>(std::ceil(w.width))), std::max(1, static_cast<int>(std::ceil(w.height)))};
-    SDL_RenderSetClipRect(renderer, &rect);
+    clipRect = {static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)),
+                std::max(1, static_cast<int>(std::ceil(w.width))), std::max(1, static_cast<int>(std::ceil(w.height)))};
 }
 
 }  // namespace Tallgrass::Engine

@@ -12,12 +12,19 @@
 //   g.DrawSpriteHorizontalFill(sprite, r, tint, amount);  g.DrawSpriteRadialFill(...);
 //   g.DrawText("Hello", r, style);  g.MeasureText("Hello", style, maxWidth);
 //   g.PushClip(r); ... g.PopClip();
+//   g.Flush();   // draws the frame: only what changed since the last flush (see DrawList)
+//
+// Drawing calls are recorded and run by Flush, which compares the frame with the one it
+// drew last and redraws only the pixels where they differ. A frame begins with Clear.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <SDL_render.h>
 
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -31,9 +38,11 @@ struct SDL_Texture;
 struct SDL_FPoint;
 struct SDL_Rect;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace Tallgrass::Engine {
 
+class DrawList;
 class FontLibrary;
 class SpriteLibrary;
 
@@ -46,7 +55,8 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer; }
     const Letterbox& GetLetterbox() const { return letterbox; }
-    void SetLetterbox(const Letterbox& value) { letterbox = value; }
+    // A new window size or canvas redraws everything at the next flush.
+    void SetLetterbox(const Letterbox& value);
     const SpriteLibrary* Sprites() const { return sprites; }
 
     // Fills the whole window with the bar colour, then the canvas with `color`.
@@ -80,6 +90,22 @@ public:
     void PushClip(const Rect& r);
     void PopClip();
 
+    // Draws what the recorded frame changed since the last flush into the target (the
+    // renderer's own, or the offscreen texture). True when any pixel was drawn.
+    bool Flush();
+    // The next flush draws every pixel (the target's contents were lost).
+    void Invalidate() { fullRedraw = true; }
+    // Windowed renderers lose their back buffer at every present: draw into a texture of
+    // the window's size that keeps the picture, and copy it over to present.
+    void UseOffscreenTarget(bool value);
+    // Copies the kept picture to the window (when drawing offscreen) and presents.
+    void PresentTo(SDL_Renderer* windowRenderer);
+    // The flushed picture as RGBA32 rows of `pitch` bytes.
+    bool ReadPixels(void* pixels, int pitch);
+    // Pixels drawn by the last flush, and calls in the last flushed frame (benchmarks).
+    std::uint64_t DamagedPixels() const { return damagedPixels; }
+    std::size_t RecordedCallCount() const;
+
     // Drops text textures that were not drawn for a while; call once per rendered frame.
     void EndFrame();
     // Textures made so far (for the benchmark and the tests).
@@ -89,6 +115,14 @@ private:
     struct CachedTexture;
     void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,
                         bool mirrored);
+    void Adopt(CachedTexture& cached, SDL_Surface* surface);
+    std::uint64_t SerialOf(const SDL_Texture* texture) const;
+    SDL_Rect TargetRect() const;
+    SDL_Rect CurrentClip() const;
+    SDL_Texture* OffscreenTarget();
+    void Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Color& tint, float angleDegrees,
+              bool mirrored = false);
+    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     SDL_Texture* ImageTexture(const std::string& file, float& w, float& h);
     SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
     // The picture of `sourceKey` at exactly width x height pixels (cached), or `source`.
@@ -100,8 +134,8 @@ private:
     SDL_Texture* DiscTexture(int radius);
     void FillConvex(const std::vector<SDL_FPoint>& windowPoints, const Color& c, bool feather);
     void TexturedFan(SDL_Texture* texture, const Rect& r, const Color& tint, float amount);
-    std::vector<SDL_FPoint> RoundedRectPoints(const Rect& r, float radius, int segments = 0) const;
-    std::vector<SDL_FPoint> CirclePoints(Vector2 center, float radius) const;
+    void RoundedRectPoints(const Rect& r, float radius, int segments, std::vector<SDL_FPoint>& points) const;
+    void CirclePoints(Vector2 center, float radius, std::vector<SDL_FPoint>& points) const;
 
     SDL_Renderer* renderer;
     Letterbox letterbox;
@@ -111,7 +145,23 @@ private:
     // Full-size pictures kept to make sized copies from.
     std::map<std::string, SDL_Surface*> sourceSurfaces;
     std::vector<Rect> clips;
+    SDL_Rect clipRect{};
     std::uint64_t frame = 0;
+    // Recording: the frame being drawn and the one on the target now.
+    std::unique_ptr<DrawList> drawn, next;
+    std::vector<SDL_Rect> damage;
+    std::uint64_t damagedPixels = 0;
+    bool fullRedraw = true;
+    bool useOffscreen = false;
+    SDL_Texture* offscreen = nullptr;
+    struct { int x = 0, y = 0; } offscreenSize;
+    std::unordered_map<const SDL_Texture*, std::uint64_t> serials;
+    std::uint64_t lastSerial = 0;
+    // Kept between calls so that a steady frame allocates nothing.
+    std::string keyScratch, sourceKeyScratch;
+    std::vector<SDL_FPoint> pointScratch, innerPointScratch;
+    std::vector<SDL_Vertex> vertexScratch;
+    std::vector<int> indexScratch;
 };
 
 }  // namespace Tallgrass::Engine

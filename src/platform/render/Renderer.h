@@ -17,6 +17,10 @@ class Graphics;
 
 class Renderer : public Component {
 public:
+    using KindClass = Renderer;
+    static constexpr ComponentKind Kind = ComponentKind::Renderer;
+    Renderer() { AddKind(Kind); }
+
     int sortingOrder = 0;
 
     virtual void Draw(Graphics& graphics, const Camera& camera) const = 0;

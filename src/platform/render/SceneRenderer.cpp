@@ -18,20 +18,25 @@
 namespace Tallgrass::Engine {
 namespace {
 
-void DrawWorld(const Scene& scene, Graphics& graphics, const Camera& camera) {
-    struct Item {
-        const Renderer* renderer;
-        float screenY;
-    };
-    std::vector<Item> items;
+// What a frame walks, kept from frame to frame: the renderers in scene order and the
+// buffer they are sorted in.
+struct WorldItem {
+    const Renderer* renderer;
+    float screenY;
+    std::size_t order;  // scene order breaks ties: std::stable_sort would allocate
+};
+
+void DrawWorld(const Scene& scene, Graphics& graphics, const Camera& camera, std::vector<WorldItem>& items) {
+    items.clear();
     for (Component* c : scene.ActiveComponents())
-        if (const auto* r = dynamic_cast<const Renderer*>(c))
-            items.push_back({r, camera.WorldToScreenPoint(r->GetTransform().Position()).y});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (const auto* r = ComponentAs<Renderer>(c))
+            items.push_back({r, camera.WorldToScreenPoint(r->GetTransform().Position()).y, items.size()});
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
-        return a.screenY > b.screenY;
+        if (a.screenY != b.screenY) return a.screenY > b.screenY;
+        return a.order < b.order;
     });
-    for (const Item& item : items) item.renderer->Draw(graphics, camera);
+    for (const WorldItem& item : items) item.renderer->Draw(graphics, camera);
 }
 
 void DrawScrollbar(Graphics& graphics, const ScrollRect& scroll, const Rect& viewport, float alpha) {
@@ -48,22 +53,29 @@ void DrawScrollbar(Graphics& graphics, const ScrollRect& scroll, const Rect& vie
 
 void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas, float alpha, const RectFrame& parent) {
     if (!object.ActiveInHierarchy()) return;
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->Enabled()) return;
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>())
-        if (g->Enabled()) alpha *= g->alpha;
+    // One pass over the components, in their order, without collecting them.
+    const RectTransform* rt = nullptr;
+    const ScrollRect* scroll = nullptr;
+    bool pages = false;
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyed()) continue;
+        if (const auto* nested = ComponentAs<Canvas>(c.get()); nested && !nested->Enabled()) return;
+        if (const auto* g = ComponentAs<CanvasGroup>(c.get()); g && g->Enabled()) alpha *= g->alpha;
+        if (!rt) rt = ComponentAs<RectTransform>(c.get());
+        if (!scroll) scroll = ComponentAs<ScrollRect>(c.get());
+        pages = pages || c->Is(ComponentKind::PageScrollView);
+    }
     if (alpha <= 0.001f) return;
-    const auto* rt = object.GetComponent<RectTransform>();
     Rect rect{};
     RectFrame frame = parent;
     if (rt) {
         frame = rt->Resolve(parent);
         rect = canvas.CanvasToScreen(frame.CanvasRect());
         UIDrawContext context{graphics, alpha, frame.scale.y * canvas.ScreenScale()};
-        for (const Graphic* g : object.GetComponents<Graphic>())
-            if (g->Enabled()) g->Draw(context, rect);
+        for (const auto& c : object.Components())
+            if (const auto* g = ComponentAs<Graphic>(c.get()); g && !c->IsDestroyed() && g->Enabled()) g->Draw(context, rect);
     }
-    const ScrollRect* scroll = object.GetComponent<ScrollRect>();
-    const bool clips = rt && (scroll || object.GetComponent<PageScrollView>());
+    const bool clips = rt && (scroll || pages);
     if (clips) graphics.PushClip(rect);
     for (const auto& child : object.Children()) DrawUI(*child, graphics, canvas, alpha, frame);
     if (clips) graphics.PopClip();
@@ -73,9 +85,23 @@ void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas,
 }  // namespace
 
 void RenderScene(const Scene& scene, Graphics& graphics) {
+    SceneRenderCache cache;
+    RenderScene(scene, graphics, cache);
+}
+
+struct SceneRenderCache::Buffers {
+    std::vector<WorldItem> world;
+    std::vector<Canvas*> canvases;
+};
+
+SceneRenderCache::SceneRenderCache() : buffers(std::make_unique<Buffers>()) {}
+SceneRenderCache::~SceneRenderCache() = default;
+
+void RenderScene(const Scene& scene, Graphics& graphics, SceneRenderCache& cache) {
     graphics.Clear(scene.background);
-    if (const Camera* camera = scene.MainCamera()) DrawWorld(scene, graphics, *camera);
-    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) {
+    if (const Camera* camera = scene.MainCamera()) DrawWorld(scene, graphics, *camera, cache.buffers->world);
+    CanvasesInDrawOrder(scene, cache.buffers->canvases);
+    for (const Canvas* canvas : cache.buffers->canvases) {
         if (canvas->IsWorldSpace() && !canvas->EffectiveCamera()) continue;
         DrawUI(canvas->Object(), graphics, *canvas, 1, RectTransform::RootFrame(*canvas));
     }

@@ -23,6 +23,10 @@ namespace Tallgrass::Engine {
 
 class Camera : public Component {
 public:
+    using KindClass = Camera;
+    static constexpr ComponentKind Kind = ComponentKind::Camera;
+    Camera() { AddKind(Kind); }
+
     float orthographicSize = 50;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;

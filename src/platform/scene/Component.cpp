@@ -9,7 +9,10 @@ Transform& Component::GetTransform() const { return object->GetTransform(); }
 
 Scene& Component::GetScene() const { return object->GetScene(); }
 
+void Component::KeepAnimating() { GetScene().KeepAnimating(); }
+
 void Component::SetEnabled(bool value) {
+    if (value != enabled && object) GetScene().StructureChanged();
     enabled = value;
     RefreshEnabledState();
 }

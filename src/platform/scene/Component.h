@@ -23,12 +23,33 @@
 // Routines (coroutines) started through StartRoutine belong to the component: they stop
 // when it is disabled or destroyed.
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Routine.h"
 
 namespace Tallgrass::Engine {
+
+// The engine's own base classes that the frame looks up on every object. A component
+// carries the bits of the bases it derives from, so GetComponent<Graphic>() and the
+// renderer find them with a bit test instead of a dynamic_cast. A base that takes part
+// declares `using KindClass = Itself;` and `static constexpr ComponentKind Kind`.
+enum class ComponentKind : std::uint32_t {
+    RectTransform = 1u << 0,
+    Canvas = 1u << 1,
+    CanvasGroup = 1u << 2,
+    Graphic = 1u << 3,
+    ScrollRect = 1u << 4,
+    PageScrollView = 1u << 5,
+    LayoutGroup = 1u << 6,
+    Renderer = 1u << 7,
+    Camera = 1u << 8,
+};
+
+template <typename T>
+concept KindTagged = requires { typename T::KindClass; } && std::is_same_v<typename T::KindClass, std::remove_cv_t<T>>;
 
 class SceneObject;
 class Scene;
@@ -60,7 +81,13 @@ public:
     void Destroy();
     bool IsDestroyed() const { return destroyRequested; }
 
+    bool Is(ComponentKind kind) const { return (kinds & static_cast<std::uint32_t>(kind)) != 0; }
+
 protected:
+    void AddKind(ComponentKind kind) { kinds |= static_cast<std::uint32_t>(kind); }
+    // This frame shows movement of this component's own (see Scene::KeepAnimating).
+    void KeepAnimating();
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -74,6 +101,7 @@ private:
     friend class Scene;
 
     SceneObject* object = nullptr;
+    std::uint32_t kinds = 0;
     bool enabled = true;
     bool awoken = false;
     bool started = false;
@@ -83,5 +111,14 @@ private:
 
     void RefreshEnabledState();
 };
+
+// `component` as a T, or null: a bit test for the engine's tagged bases, else dynamic_cast.
+template <typename T>
+T* ComponentAs(Component* component) {
+    if constexpr (KindTagged<T>)
+        return component->Is(T::Kind) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
 }  // namespace Tallgrass::Engine

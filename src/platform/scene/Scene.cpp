@@ -15,7 +15,10 @@ bool Doomed(const SceneObject& object) {
     return false;
 }
 
-bool Runnable(const Component& c) { return !c.IsDestroyed() && c.IsActiveAndEnabled() && !Doomed(c.Object()); }
+// `anyDoomed`: whether any object waits for destruction; without one no ancestor walk.
+bool Runnable(const Component& c, bool anyDoomed) {
+    return !c.IsDestroyed() && c.IsActiveAndEnabled() && !(anyDoomed && Doomed(c.Object()));
+}
 
 }  // namespace
 
@@ -24,6 +27,7 @@ Scene::Scene() = default;
 Scene::~Scene() { Clear(); }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    StructureChanged();
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *object;
     ref.parent = parent;
@@ -54,10 +58,13 @@ void Scene::CollectActive(const SceneObject& object, std::vector<Component*>& ou
     for (const auto& child : object.children) CollectActive(*child, out);
 }
 
-std::vector<Component*> Scene::ActiveComponents() const {
-    std::vector<Component*> out;
-    for (const auto& root : roots) CollectActive(*root, out);
-    return out;
+const std::vector<Component*>& Scene::ActiveComponents() const {
+    if (activeStale) {
+        active.clear();
+        for (const auto& root : roots) CollectActive(*root, active);
+        activeStale = false;
+    }
+    return active;
 }
 
 void Scene::Frame(float dt) {
@@ -65,20 +72,20 @@ void Scene::Frame(float dt) {
     time += dt;
     ++frameCount;
 
-    std::vector<Component*> components = ActiveComponents();
-    for (Component* c : components)
-        if (!c->started && Runnable(*c)) {
+    frameComponents = ActiveComponents();
+    for (Component* c : frameComponents)
+        if (!c->started && Runnable(*c, !objectsToDestroy.empty())) {
             c->started = true;
             c->Start();
         }
-    for (Component* c : components)
-        if (c->started && Runnable(*c)) c->Update(dt);
+    for (Component* c : frameComponents)
+        if (c->started && Runnable(*c, !objectsToDestroy.empty())) c->Update(dt);
 
     ResumeRoutines();
 
-    components = ActiveComponents();
-    for (Component* c : components)
-        if (c->started && Runnable(*c)) c->LateUpdate(dt);
+    frameComponents = ActiveComponents();
+    for (Component* c : frameComponents)
+        if (c->started && Runnable(*c, !objectsToDestroy.empty())) c->LateUpdate(dt);
 
     LayoutPass.Raise();
     endOfFrame.Raise();
@@ -91,16 +98,19 @@ void Scene::Frame(float dt) {
 }
 
 void Scene::RequestDestroy(SceneObject& object) {
+    StructureChanged();
     if (!clearing) objectsToDestroy.push_back(&object);
 }
 
 void Scene::RequestDestroy(Component& component) {
+    StructureChanged();
     if (!clearing) componentsToDestroy.push_back(&component);
 }
 
 void Scene::FlushDestroyed() {
     // Hooks may destroy more; go on until nothing is left.
     while (!objectsToDestroy.empty() || !componentsToDestroy.empty()) {
+        StructureChanged();
         std::vector<Component*> components;
         components.swap(componentsToDestroy);
         for (Component* c : components) {
@@ -220,17 +230,23 @@ void Scene::SweepRoutines() {
 }
 
 Camera* Scene::MainCamera() const {
+    if (camerasVersion != structureVersion || activeStale) {
+        cameras.clear();
+        for (Component* c : ActiveComponents())
+            if (auto* camera = ComponentAs<Camera>(c)) cameras.push_back(camera);
+        camerasVersion = structureVersion;
+    }
     Camera* first = nullptr;
-    for (const auto& root : roots)
-        for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
-            if (!camera->IsActiveAndEnabled()) continue;
-            if (camera->Object().tag == "MainCamera") return camera;
-            if (!first) first = camera;
-        }
+    for (Camera* camera : cameras) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        if (camera->Object().tag == "MainCamera") return camera;
+        if (!first) first = camera;
+    }
     return first;
 }
 
 void Scene::Clear() {
+    StructureChanged();
     clearing = true;
     for (const auto& root : roots) root->RunDestroyHooks();
     for (auto& r : routines) r.stopped = true;
@@ -240,6 +256,7 @@ void Scene::Clear() {
     objectsToDestroy.clear();
     componentsToDestroy.clear();
     oneShots.clear();
+    StructureChanged();
     clearing = false;
 }
 

@@ -62,13 +62,31 @@ public:
     void StopRoutinesOf(const Component* owner);
     bool IsRoutineRunning(RoutineHandle handle) const;
 
+    // Declares that something moves on its own this frame (an animation, a tween, a
+    // countdown): the window keeps drawing at the display's rate instead of resting
+    // or slowing down when the player leaves it alone. Ask again every frame it moves.
+    // Changes nobody declares are still seen (the window compares what it draws), but
+    // after a minute without input they run at the idle rate.
+    void KeepAnimating() { animatedFrame = frameCount; }
+    bool Animating() const { return frameCount > 0 && animatedFrame == frameCount; }
+
     // The enabled camera tagged "MainCamera", else the first enabled camera; may be null.
     Camera* MainCamera() const;
     // What the renderer clears the world to.
     Color background = Color::Rgb(126, 200, 80);
 
-    // Every component of active objects in scene order (depth first, child order).
-    std::vector<Component*> ActiveComponents() const;
+    // Every active and enabled component in scene order (depth first, child order). The
+    // list is kept between frames and rebuilt only after the structure changed, so hold
+    // it only while nothing is created, destroyed, moved, activated or enabled.
+    const std::vector<Component*>& ActiveComponents() const;
+    // Counts changes of the structure: objects created, destroyed, reparented or
+    // reordered, active flags and enabled flags switched, components added or removed.
+    // Caches built from the tree (a canvas's layout groups) compare it to stay valid.
+    std::uint64_t StructureVersion() const { return structureVersion; }
+    void StructureChanged() {
+        ++structureVersion;
+        activeStale = true;
+    }
 
     // Whether `object` still exists (not yet freed). Holders of plain pointers across
     // frames check this.
@@ -99,6 +117,13 @@ private:
     void CollectActive(const SceneObject& object, std::vector<Component*>& out) const;
 
     std::vector<std::unique_ptr<SceneObject>> roots;
+    mutable std::vector<Component*> active;
+    mutable bool activeStale = true;
+    std::uint64_t structureVersion = 0;
+    mutable std::vector<Camera*> cameras;
+    mutable std::uint64_t camerasVersion = ~std::uint64_t{0};
+    // The frame's own copy: updates may change the structure while it is walked.
+    std::vector<Component*> frameComponents;
     std::unordered_set<const SceneObject*> live;
     std::vector<SceneObject*> objectsToDestroy;
     std::vector<Component*> componentsToDestroy;
@@ -109,6 +134,7 @@ private:
     float time = 0;
     float deltaTime = 0;
     std::uint64_t frameCount = 0;
+    std::uint64_t animatedFrame = 0;
     bool clearing = false;
     int resuming = 0;
 };

@@ -22,6 +22,7 @@ SceneObject& SceneObject::CreateChild(std::string childName) { return scene.Crea
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object = this;
+    scene.StructureChanged();
     components.push_back(std::move(component));
     if (activeInHierarchy) {
         c->awoken = true;
@@ -31,6 +32,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::SetActive(bool value) {
+    // Layout groups skip inactive children even when the hierarchy flag stays the same.
+    if (value != activeSelf) scene.StructureChanged();
     activeSelf = value;
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy : true);
 }
@@ -39,6 +42,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    scene.StructureChanged();
     // Index loops: a hook may add components or children.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
@@ -67,6 +71,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     const Vector3 scale = transform.LossyScale();
+    scene.StructureChanged();
     std::unique_ptr<SceneObject> self = Detach();
     parent = newParent;
     (newParent ? newParent->children : scene.roots).push_back(std::move(self));
@@ -92,6 +97,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto& list = parent ? parent->children : scene.roots;
     const std::size_t from = SiblingIndex();
     index = std::min(index, list.size() - 1);
+    if (index != from) scene.StructureChanged();
     std::unique_ptr<SceneObject> self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));

@@ -80,7 +80,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components)
             if (!c->destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -88,7 +88,7 @@ public:
         std::vector<T*> found;
         for (const auto& c : components)
             if (!c->destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
         return found;
     }
     // This object first, then its descendants depth first in child order. Inactive
@@ -129,7 +129,7 @@ private:
         if (!includeInactive && !activeInHierarchy) return;
         for (const auto& c : components)
             if (!c->destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
         for (const auto& child : children) child->CollectInChildren(found, includeInactive);
     }
 

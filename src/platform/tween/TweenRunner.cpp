@@ -67,6 +67,13 @@ int TweenRunner::CountOn(const void* target) const {
     return count;
 }
 
+bool TweenRunner::AnyMoving() const {
+    for (const auto* list : {&active, &started})
+        for (const Entry& entry : *list)
+            if (!entry.cancelled && !entry.finished && entry.onStep && entry.delayLeft <= 0.f) return true;
+    return false;
+}
+
 std::size_t TweenRunner::Count() const {
     std::size_t count = 0;
     for (const auto* list : {&active, &started})

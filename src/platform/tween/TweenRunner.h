@@ -75,6 +75,8 @@ public:
     bool IsRunning(int id) const;
     int CountOn(const void* target) const;
     std::size_t Count() const;
+    // Whether a tween (not a delayed call) is past its delay and moving something.
+    bool AnyMoving() const;
 
     void Advance(float deltaTime);
 

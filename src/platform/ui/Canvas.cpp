@@ -12,11 +12,7 @@ namespace Tallgrass::Engine {
 
 void Canvas::Awake() {
     layout = GetScene().LayoutPass.Subscribe([this] {
-        if (!IsActiveAndEnabled()) return;
-        // Inner groups size themselves first; a second pass lets them see the widths the
-        // outer groups then gave them.
-        LayoutGroup::RebuildTree(Object());
-        LayoutGroup::RebuildTree(Object());
+        if (IsActiveAndEnabled()) layoutState.Refresh(Object());
     });
 }
 

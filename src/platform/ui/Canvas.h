@@ -10,6 +10,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/LayoutState.h"
 
 namespace Tallgrass::Engine {
 
@@ -19,6 +20,10 @@ enum class RenderMode { ScreenSpace, WorldSpace };
 
 class Canvas : public Component {
 public:
+    using KindClass = Canvas;
+    static constexpr ComponentKind Kind = ComponentKind::Canvas;
+    Canvas() { AddKind(Kind); }
+
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortingOrder = 0;
     float worldUnitsPerPixel = 0.05f;
@@ -42,6 +47,7 @@ protected:
 
 private:
     ScopedConnection layout;
+    LayoutState layoutState;
 };
 
 }  // namespace Tallgrass::Engine

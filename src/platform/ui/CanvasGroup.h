@@ -12,6 +12,10 @@ class SceneObject;
 
 class CanvasGroup : public Component {
 public:
+    using KindClass = CanvasGroup;
+    static constexpr ComponentKind Kind = ComponentKind::CanvasGroup;
+    CanvasGroup() { AddKind(Kind); }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

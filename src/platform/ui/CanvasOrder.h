@@ -13,6 +13,8 @@ class Scene;
 class SceneObject;
 
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene);
+// The same into `out`, whose storage is reused.
+void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& out);
 
 // Whether a nested canvas on the way from `object` up to its outermost canvas is disabled.
 bool HiddenByNestedCanvas(const SceneObject& object);

@@ -21,6 +21,10 @@ struct UIDrawContext {
 
 class Graphic : public Component {
 public:
+    using KindClass = Graphic;
+    static constexpr ComponentKind Kind = ComponentKind::Graphic;
+    Graphic() { AddKind(Kind); }
+
     Color color = Color::White();
     bool raycastTarget = true;
     // Set by a button to show its state; multiplies `color` so game tints stay theirs.

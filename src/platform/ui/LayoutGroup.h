@@ -20,6 +20,10 @@ struct Padding {
 
 class LayoutGroup : public Component {
 public:
+    using KindClass = LayoutGroup;
+    static constexpr ComponentKind Kind = ComponentKind::LayoutGroup;
+    LayoutGroup() { AddKind(Kind); }
+
     Padding padding;
     float spacing = 0;
     bool controlChildSize = true;

@@ -20,6 +20,10 @@ class RectTransform;
 
 class PageScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
+    using KindClass = PageScrollView;
+    static constexpr ComponentKind Kind = ComponentKind::PageScrollView;
+    PageScrollView() { AddKind(Kind); }
+
     RectTransform* content = nullptr;
     // A release faster than this (canvas units per second) turns the page.
     float flickSpeed = 900;

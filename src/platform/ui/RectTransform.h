@@ -36,6 +36,10 @@ struct RectFrame {
 
 class RectTransform : public Component {
 public:
+    using KindClass = RectTransform;
+    static constexpr ComponentKind Kind = ComponentKind::RectTransform;
+    RectTransform() { AddKind(Kind); }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

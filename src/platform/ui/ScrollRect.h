@@ -25,6 +25,10 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    using KindClass = ScrollRect;
+    static constexpr ComponentKind Kind = ComponentKind::ScrollRect;
+    ScrollRect() { AddKind(Kind); }
+
     RectTransform* content = nullptr;
     bool inertia = true;
     // Fraction of the velocity left after one second of gliding.

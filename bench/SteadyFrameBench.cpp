@@ -1,0 +1,50 @@
+// Steady frames: the same screen frame after frame, the case a game is in most of the
+// time. What a steady frame costs should stay near the cost of the game's own work:
+// no heap allocation, no layout of an unchanged tree, nothing drawn that did not change.
+//
+// BM_GallerySteadyFrame   a whole gallery frame (input, scene, drawing): allocations
+// BM_GallerySceneUpdate   the gallery's scene update alone (314 UI elements)
+// BM_SmallSceneUpdate     the scene update of a small scene of 17 components
+#include <benchmark/benchmark.h>
+
+#include "common/AllocationCounter.h"
+#include "common/BenchScenes.h"
+#include "platform/app/Application.h"
+
+namespace {
+
+using namespace Tallgrass;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+template <typename Step>
+void Measure(benchmark::State& state, Step step) {
+    const auto before = Bench::Allocations();
+    for (auto _ : state) step();
+    const auto allocations = Bench::Allocations() - before;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_GallerySteadyFrame(benchmark::State& state) {
+    auto app = Bench::StartGallery();
+    // One whole cycle of the gallery's animations (the countdown runs for ten seconds)
+    // draws every text they show once; a steady frame finds them all cached.
+    for (int i = 0; i < 12 * 60; ++i) app->Frame(FrameTime);
+    Measure(state, [&] { app->Frame(FrameTime); });
+    state.counters["drawn_px_per_frame"] = static_cast<double>(app->GetGraphics().DamagedPixels());
+}
+BENCHMARK(BM_GallerySteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GallerySceneUpdate(benchmark::State& state) {
+    auto app = Bench::StartGallery();
+    Measure(state, [&] { app->UpdateScene(FrameTime); });
+}
+BENCHMARK(BM_GallerySceneUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_SmallSceneUpdate(benchmark::State& state) {
+    auto app = Bench::StartSmallScene();
+    Measure(state, [&] { app->UpdateScene(FrameTime); });
+}
+BENCHMARK(BM_SmallSceneUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "common/BenchScenes.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/ResourceLoader.h"
+#include "platform/app/Application.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "presentation/gallery/Gallery.h"
+
+namespace Tallgrass::Bench {
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+std::unique_ptr<Engine::Application> Headless() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const auto root = ResourceLoader::FindRoot(std::nullopt);
+    return Engine::Application::CreateHeadless({540, 960}, Engine::SpriteLibrary(root));
+}
+
+void Warm(Engine::Application& app) {
+    for (int i = 0; i < 10; ++i) app.Frame(FrameTime);
+}
+
+}  // namespace
+
+std::unique_ptr<Engine::Application> StartGallery() {
+    auto app = Headless();
+    Presentation::Gallery::BuildGallery(*app);
+    Warm(*app);
+    return app;
+}
+
+std::unique_ptr<Engine::Application> StartSmallScene() {
+    using namespace Engine;
+    auto app = Headless();
+    Scene& scene = app->GetScene();
+    SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.GetTransform().localPosition = {0, 100, 0};
+    cameraObject.GetTransform().localRotation = Quaternion::Euler(90, 90, 0);
+    cameraObject.AddComponent<Camera>().orthographicSize = 60;
+    SceneObject& farm = scene.CreateObject("Farm");
+    farm.CreateChild("Path").AddComponent<ShapeRenderer>().size = {4, 80};
+    for (int pen = 0; pen < 3; ++pen) {
+        SceneObject& penObject = farm.CreateChild("Pen" + std::to_string(pen));
+        penObject.GetTransform().localPosition = {34.5f, 0, 22.0f - 22.0f * static_cast<float>(pen)};
+        penObject.AddComponent<ShapeRenderer>().size = {12, 19};
+        for (int k = 0; k < 2; ++k) {
+            SceneObject& animal = penObject.CreateChild("Animal" + std::to_string(k));
+            animal.GetTransform().localPosition = {-4.5f + 2.0f * static_cast<float>(k), 0, 0};
+            auto& sprite = animal.AddComponent<SpriteRenderer>();
+            sprite.sprite = app->Sprites().GetSprite("Images/UI/Generators/1x/Cow");
+            sprite.size = 5.5f;
+        }
+    }
+    SceneObject& canvas = CreateCanvas(scene, "Hud", 0);
+    Text& label = CreateText(canvas, "Hearts", "1.25K", 44);
+    Place(label.Object(), {0.5f, 1}, {300, 80}, {0, -60});
+    Image& panel = AddPanel(CreateUIObject(canvas, "Panel"), Color::Rgb(250, 240, 220), 20);
+    Place(panel.Object(), {0.5f, 0}, {600, 200}, {0, 80});
+    Warm(*app);
+    return app;
+}
+
+}  // namespace Tallgrass::Bench
