@@ -18,7 +18,7 @@ constexpr OptionSpec KnownOptions[] = {
     {"--data-dir", true}, {"--clock", true},  {"--seed", true},   {"--resources", true},
     {"--size", true},     {"--scene", true},  {"--fps", false},   {"--offline", false},
     {"--hours", true},    {"--policy", true}, {"--taps-per-second", true},
-    {"--csv", true},      {"--from-save", false},
+    {"--csv", true},      {"--from-save", false}, {"--splash", false},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -114,6 +114,7 @@ Options:
   --seed N             seed of the random source (default 1)
   --size WxH           window size in pixels (default 540x960)
   --scene NAME         scene to show: game (the default) or gallery
+  --splash             show the opening splash in a script (the window always shows it)
   --version            print the version
   --help               print this help
 )";

@@ -26,6 +26,8 @@ GameSession::GameSession(const Options& options, Models::SaveUse use, View sessi
 GameSession::~GameSession() { Stop(); }
 
 void GameSession::Start() {
+    gameReady = false;
+    gameReadyConnection = Models::GameBase::GameReady.Subscribe([this] { gameReady = true; });
     Models::GameLifecycle& lifecycle = host.Launch(saveUse);
     if (view == View::None) {
         // They listen from before the start, as the scene's panels would.
@@ -42,6 +44,7 @@ void GameSession::Start() {
     if (!engine) engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(host.Resources().Root()));
     Presentation::OpenScene(*engine, scene,
                             {.showFrameTime = options.Has("--fps"),
+                             .showSplash = options.Has("--splash"),
                              .lifecycle = &lifecycle,
                              .notifications = {&engine->Paused, &engine->QuitRequested}});
     for (int i = 0; i < MaxStartUpFrames && !lifecycle.IsLoaded(); ++i) Frame(0);

@@ -56,6 +56,9 @@ public:
     // The engine, or null without a scene.
     Engine::Application* GetEngine() { return engine.get(); }
     Models::Game& Game();
+    // Whether this launch's game has been declared ready (loaded, and the opening
+    // splash gone).
+    bool IsGameReady() const { return gameReady; }
     // The bonus offers, as the bonus panel shows them; null in a scene without one.
     Presentation::Panels::BonusOffering* Offers();
     FakeClock& Clock() { return clock; }
@@ -70,6 +73,8 @@ private:
     Models::SaveUse saveUse;
     View view;
     std::unique_ptr<Engine::Application> engine;
+    bool gameReady = false;
+    ScopedConnection gameReadyConnection;
     // Without a scene, the rules its panels and views carry.
     std::unique_ptr<Presentation::Panels::BonusOffering> bonusOffering;
     std::unique_ptr<Presentation::Panels::BoosterTimeAway> boosterTimeAway;

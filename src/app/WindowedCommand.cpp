@@ -30,6 +30,7 @@ int RunWindowedCommand(const Options& options) {
         auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(host.Resources().Root()));
         Presentation::OpenScene(*app, sceneName,
                                 {.showFrameTime = options.Has("--fps"),
+                                 .showSplash = true,
                                  .lifecycle = lifecycle,
                                  .notifications = {&app->Paused, &app->QuitRequested}});
         // The game saves when the quit request arrives, before the loop ends.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The game's scene. Until the farm is built it is the meadow the farm will stand on:
-// the top-down camera over the grass.
+// The game's scene: the farm under the camera, the HUD over it, the panels, and the
+// services every scene of the game carries (sound, ads).
 
 namespace Tallgrass::Engine {
 class Application;
@@ -9,6 +9,8 @@ class Application;
 
 namespace Tallgrass::Presentation {
 
-void BuildGameScene(Engine::Application& app);
+struct SceneSettings;
+
+void BuildGameScene(Engine::Application& app, const SceneSettings& settings);
 
 }  // namespace Tallgrass::Presentation

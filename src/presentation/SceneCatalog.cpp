@@ -16,8 +16,8 @@ namespace {
 
 const std::map<std::string, SceneEntry>& Entries() {
     static const std::map<std::string, SceneEntry> entries = {
-        {"game", {BuildGameScene}},
-        {"gallery", {Gallery::BuildGallery}},
+        {"game", {BuildGameScene, true}},
+        {"gallery", {[](Engine::Application& app, const SceneSettings&) { Gallery::BuildGallery(app); }}},
     };
     return entries;
 }
@@ -39,7 +39,7 @@ void OpenScene(Engine::Application& app, const std::string& name, const SceneSet
         scene.CreateObject("Tweens").AddComponent<Tweening::TweenDriver>();
     Models::SpriteController::Load(app.Sprites());
     scene.CreateObject("Sprites").AddComponent<Widgets::SpriteLookup>(app.Sprites());
-    entry.build(app);
+    entry.build(app, settings);
     Diagnostics::AddFrameTimeOverlay(app, settings.showFrameTime);
     // Last, so the views that listen for the game's first events are awake when it loads.
     if (driver)

@@ -22,7 +22,8 @@ class GameLifecycle;
 
 namespace Tallgrass::Presentation {
 
-using SceneBuilder = std::function<void(Engine::Application& app)>;
+struct SceneSettings;
+using SceneBuilder = std::function<void(Engine::Application& app, const SceneSettings& settings)>;
 
 struct SceneEntry {
     SceneBuilder build;
@@ -36,6 +37,9 @@ const SceneEntry* FindScene(const std::string& name);
 // What every scene gets besides its own objects.
 struct SceneSettings {
     bool showFrameTime = false;  // --fps
+    // The opening splash of a scene with a loading screen: in the window, and in a
+    // script given --splash.
+    bool showSplash = false;
     // The game the scene runs, or none (a scene shown without a game).
     Models::GameLifecycle* lifecycle = nullptr;
     // The platform's pause and quit notifications, which reach the game's life cycle.

@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "common/RunTallgrass.h"
 #include "common/TallgrassTest.h"
+#include "persistence/DataDirectory.h"
 #include "core/ResourceLoader.h"
 #include "core/Servarium.h"
 #include "platform/app/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenRunner.h"
 #include "presentation/diagnostics/FPSDisplay.h"
+#include "services/localization/L10n.h"
 
 namespace Tallgrass::Presentation {
 namespace {
@@ -19,6 +22,8 @@ protected:
     void SetUp() override {
         TallgrassTest::SetUp();
         Servarium::Register<ResourceLoader>(&resources);
+        // The game's scene reads the player's language from the data folder.
+        Servarium::Register<Persistence::DataDirectory>(&data);
     }
     void Open(const std::string& name, SceneSettings settings) {
         app = Engine::Application::CreateHeadless({540, 960}, Engine::SpriteLibrary(TALLGRASS_SOURCE_DIR "/resources"));
@@ -39,9 +44,12 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        Services::Localization::L10n::ResetInstance();
         TallgrassTest::TearDown();
     }
     ResourceLoader resources{TALLGRASS_SOURCE_DIR "/resources"};
+    Testing::TempDir folder;
+    Persistence::DataDirectory data{folder.Path()};
     std::unique_ptr<Engine::Application> app;
 };
 

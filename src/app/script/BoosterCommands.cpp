@@ -62,12 +62,6 @@ void Away(ScriptContext& context, const ScriptArgs& args) {
     context.Session().Pause(false);
 }
 
-void CollectBonus(ScriptContext& context, const ScriptArgs& args, bool tripled) {
-    ExpectArgs(args, 0, 0, tripled ? "bonus collect3" : "bonus collect");
-    auto* offers = context.Session().Offers();
-    if (!offers || !offers->Collect(tripled)) context.Refuse("no bonus is on offer");
-}
-
 nlohmann::ordered_json MainBoosterState(const MainBooster& booster) {
     nlohmann::ordered_json entry;
     entry["type"] = MainBoosterTypeName(booster.Type());
@@ -111,8 +105,6 @@ void RegisterBoosterCommands(CommandTable& table) {
     table.Add("model booster", Booster);
     table.Add("model side", Side);
     table.Add("away", Away);
-    table.Add("bonus collect", [](ScriptContext& context, const ScriptArgs& args) { CollectBonus(context, args, false); });
-    table.Add("bonus collect3", [](ScriptContext& context, const ScriptArgs& args) { CollectBonus(context, args, true); });
     table.AddStateWriter(WriteBoosterState);
 }
 

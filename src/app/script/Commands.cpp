@@ -14,6 +14,8 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterInputCommands(table);
     RegisterAdCommands(table);
     RegisterAudioCommands(table);
+    RegisterSceneCommands(table);
+    RegisterBonusCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -5,6 +5,9 @@
 #include "app/script/ScriptModules.h"
 #include "economy/Generator.h"
 #include "economy/PlayerActions.h"
+#include "platform/app/Application.h"
+#include "platform/scene/SceneObject.h"
+#include "presentation/farm/GeneratorController.h"
 
 namespace Tallgrass::App {
 namespace {
@@ -95,6 +98,23 @@ void LevelUp(ScriptContext& context, const ScriptArgs& args) {
     levels.UpdateLevel();
 }
 
+// The animals a pen shows, when the scene has the pen.
+nlohmann::ordered_json HerdOf(const std::vector<Presentation::Farm::GeneratorController*>& pens, const Generator& generator) {
+    for (const auto* pen : pens)
+        if (pen->Generator() == &generator) return pen->CreatedAnimals();
+    return nullptr;
+}
+
+std::vector<Presentation::Farm::GeneratorController*> Pens(ScriptContext& context) {
+    std::vector<Presentation::Farm::GeneratorController*> pens;
+    if (Engine::Application* app = context.Session().GetEngine())
+        for (const auto& root : app->GetScene().Roots()) {
+            auto found = root->GetComponentsInChildren<Presentation::Farm::GeneratorController>(true);
+            pens.insert(pens.end(), found.begin(), found.end());
+        }
+    return pens;
+}
+
 nlohmann::ordered_json GeneratorState(Models::Game& game, Generator& generator) {
     nlohmann::ordered_json state;
     state["name"] = generator.Name();
@@ -119,6 +139,7 @@ void WriteEconomyState(ScriptContext& context, nlohmann::ordered_json& state) {
     state["isFirstSessionEnded"] = game.IsFirstSessionEnded;
     state["howToPlayState"] = HowToPlayStateName(game.HowToPlayState);
     nlohmann::ordered_json environments = nlohmann::ordered_json::array();
+    const auto pens = Pens(context);
     for (auto& environment : game.Environments()) {
         nlohmann::ordered_json entry;
         entry["name"] = environment->Name();
@@ -126,8 +147,12 @@ void WriteEconomyState(ScriptContext& context, nlohmann::ordered_json& state) {
         entry["cost"] = environment->Cost();
         entry["requiredLevels"] = environment->RequiredLevels();
         nlohmann::ordered_json generators = nlohmann::ordered_json::array();
-        for (auto& generator : environment->Generators())
-            generators.push_back(GeneratorState(game, static_cast<Generator&>(*generator)));
+        for (auto& generator : environment->Generators()) {
+            auto& model = static_cast<Generator&>(*generator);
+            nlohmann::ordered_json generatorState = GeneratorState(game, model);
+            generatorState["herd"] = HerdOf(pens, model);
+            generators.push_back(std::move(generatorState));
+        }
         entry["generators"] = std::move(generators);
         environments.push_back(std::move(entry));
     }

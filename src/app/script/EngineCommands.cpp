@@ -1,11 +1,13 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/script/CommandTable.h"
 #include "app/script/EngineScript.h"
 #include "app/script/ScriptContext.h"
 #include "app/script/ScriptModules.h"
 #include "platform/app/Application.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/scene/IPickable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -49,6 +51,8 @@ void ListPickables(Engine::Application& app, const SceneObject& object, nlohmann
             nlohmann::ordered_json element;
             element["path"] = object.Path();
             element["rect"] = RectJson(*rect);
+            if (const auto* text = object.GetComponent<Engine::TextRenderer>(); text && text->Enabled())
+                element["text"] = text->text;
             out.push_back(std::move(element));
         }
     for (const auto& child : object.Children()) ListPickables(app, *child, out);
@@ -78,7 +82,32 @@ Engine::Application& EngineOf(ScriptContext& context) {
     return *app;
 }
 
-SceneObject* FindByPath(Engine::Application& app, const std::string& path) { return app.GetScene().Find(path); }
+namespace {
+
+// Every active object whose path ends with "/" + `tail`, the whole path in scene order.
+void CollectByTail(const SceneObject& object, const std::string& tail, std::vector<SceneObject*>& found) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+    const std::string path = object.Path();
+    if (path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+        path[path.size() - tail.size() - 1] == '/')
+        found.push_back(const_cast<SceneObject*>(&object));
+    for (const auto& child : object.Children()) CollectByTail(*child, tail, found);
+}
+
+}  // namespace
+
+SceneObject* FindByPath(Engine::Application& app, const std::string& path) {
+    if (SceneObject* exact = app.GetScene().Find(path)) return exact;
+    // A shorter path names the one object it ends: "btnPlant", "PlantPanel/btnClose".
+    std::vector<SceneObject*> found;
+    for (const auto& root : app.GetScene().Roots()) CollectByTail(*root, path, found);
+    if (found.size() > 1) {
+        std::string all;
+        for (const SceneObject* object : found) all += (all.empty() ? "" : ", ") + object->Path();
+        throw ScriptError("\"" + path + "\" could be any of " + all);
+    }
+    return found.empty() ? nullptr : found.front();
+}
 
 std::optional<Engine::Rect> WindowRectOfPath(Engine::Application& app, const std::string& path) {
     SceneObject* object = FindByPath(app, path);

@@ -81,13 +81,19 @@ void Key(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) 
 
 void Click(Engine::InputSimulator& input, ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "click PATH");
-    const auto rect = WindowRectOfPath(EngineOf(context), args[0]);
-    if (!rect) {
-        context.Refuse("click: nothing to click at \"" + args[0] + "\"");
-        return;
-    }
+    Engine::Application& app = EngineOf(context);
+    const std::string& path = args[0];
+    const Engine::SceneObject* object = FindByPath(app, path);
+    if (!object) throw ScriptError("click: nothing to click at \"" + path + "\"");
+    const auto rect = object->ActiveInHierarchy() ? app.WindowRectOf(*object) : std::nullopt;
+    if (!rect) throw ScriptError("click: \"" + path + "\" is hidden");
     // Window rectangles have their corner at the top-left, so the centre is the same.
-    input.Tap({rect->x + rect->width / 2, rect->y + rect->height / 2});
+    const Engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+    const Engine::Vector2 window = app.WindowSize();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= window.x || centre.y >= window.y)
+        throw ScriptError("click: \"" + path + "\" is outside the window (its centre is at " +
+                          std::to_string(static_cast<int>(centre.x)) + ", " + std::to_string(static_cast<int>(centre.y)) + ")");
+    input.Tap(centre);
 }
 
 }  // namespace

@@ -14,5 +14,7 @@ void RegisterEngineCommands(CommandTable& table);
 void RegisterInputCommands(CommandTable& table);
 void RegisterAdCommands(CommandTable& table);
 void RegisterAudioCommands(CommandTable& table);
+void RegisterSceneCommands(CommandTable& table);
+void RegisterBonusCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

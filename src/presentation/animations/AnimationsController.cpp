@@ -186,12 +186,18 @@ int AnimationsController::PingPongScaleUI(RectTransform& rectTransform, float sc
                           [&transform](const Vector3& scale) { transform.localScale = scale; });
 }
 
-void AnimationsController::CancelAnimation(int id) { Runner().Cancel(id); }
+// Cancelling is also what a component does as the scene goes away, when the runner may
+// already have gone: there is nothing left to stop then.
+void AnimationsController::CancelAnimation(int id) {
+    if (auto* runner = Tallgrass::Servarium::RequestIfRegistered<TweenRunner>()) runner->Cancel(id);
+}
 
-void AnimationsController::CancelAnimation(SceneObject& gameObject) { Runner().CancelAll(&gameObject); }
+void AnimationsController::CancelAnimation(SceneObject& gameObject) {
+    if (auto* runner = Tallgrass::Servarium::RequestIfRegistered<TweenRunner>()) runner->CancelAll(&gameObject);
+}
 
 void AnimationsController::CancelAnimation(RectTransform& rectTransform) {
-    Runner().CancelAll(&rectTransform.Object());
+    if (auto* runner = Tallgrass::Servarium::RequestIfRegistered<TweenRunner>()) runner->CancelAll(&rectTransform.Object());
 }
 
 void AnimationsController::AnimateCollectedBonusText(SceneObject& gameObject, Vector3 from, Vector3 to,

@@ -22,7 +22,7 @@ namespace {
 
 // Canvas units of the sign; at the start view's zoom a unit is about 0.8 screen units.
 constexpr Vector2 BoardSize{1000, 280};
-constexpr float WorldUnitsPerCanvasUnit = 0.05f;
+constexpr float WorldUnitsPerCanvasUnit = 0.04f;
 
 }  // namespace
 

@@ -18,7 +18,7 @@ Engine::Vector3 CellOffset(std::size_t cell) {
 
 std::size_t SceneryCell(std::size_t penCount) { return std::min<std::size_t>(penCount, Rows * Columns - 1); }
 
-Engine::Vector3 BillboardOffset() { return {-FieldHeight / 2 + 2.5f, 3, 0}; }
+Engine::Vector3 BillboardOffset() { return {-FieldHeight / 2 + 6.1f, 3, 0}; }
 
 Engine::Vector3 MeadowCentre(std::size_t areas) {
     return {FieldHeight * static_cast<float>(areas) / 2, 0, 0};

@@ -13,7 +13,7 @@
 
 namespace Tallgrass::Presentation::Farm::Layout {
 
-inline constexpr float FieldHeight = 84;  // along x
+inline constexpr float FieldHeight = 80;  // along x
 inline constexpr float FieldWidth = 62;   // along z
 inline constexpr float Gap = 3;
 inline constexpr int Columns = 2;
@@ -24,7 +24,7 @@ inline constexpr float PenWidth = (FieldWidth - (Columns + 1) * Gap) / Columns;
 // The start view: Home and the edge of the area above it, where its billboard stands,
 // with the field as wide as the screen.
 inline constexpr float StartOrthographicSize = 58.7f;
-inline constexpr float StartViewX = 46;
+inline constexpr float StartViewX = 46.2f;
 
 // The meadow the camera may show, wide and tall enough for the most zoomed-out view.
 inline constexpr float MeadowMargin = 60;

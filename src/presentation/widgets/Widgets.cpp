@@ -62,7 +62,12 @@ Button& GameButton(SceneObject& parent, const std::string& name, const std::stri
     auto& look = object.AddComponent<PressedLook>();
     look.button = &button;
     look.face = &face;
+    look.faceImage = &faceImage;
+    look.edgeImage = &edgeImage;
+    look.color = color;
     look.depth = EdgeDepth;
+    // The look shows the disabled state itself, in the palette's grey.
+    button.disabledColor = Color::White();
     return button;
 }
 
@@ -88,7 +93,11 @@ Button& RoundIconButton(SceneObject& parent, const std::string& name, SpritePtr 
     auto& look = object.AddComponent<PressedLook>();
     look.button = &button;
     look.face = &face;
+    look.faceImage = &faceImage;
+    look.edgeImage = &edgeImage;
+    look.color = color;
     look.depth = EdgeDepth;
+    button.disabledColor = Color::White();
     return button;
 }
 
@@ -131,7 +140,13 @@ Text& OutlinedText(SceneObject& parent, const std::string& name, const std::stri
 
 void PressedLook::LateUpdate(float /*deltaTime*/) {
     if (!button || !face) return;
-    const bool pressed = button->IsPressed() && button->IsInteractable();
+    const bool disabled = !button->IsInteractable();
+    if (disabled != shownDisabled && faceImage && edgeImage) {
+        shownDisabled = disabled;
+        faceImage->color = disabled ? Style::Disabled : color;
+        edgeImage->color = Darker(disabled ? Style::Disabled : color);
+    }
+    const bool pressed = button->IsPressed() && !disabled;
     if (pressed == shownPressed) return;
     shownPressed = pressed;
     face->GetTransform().localPosition.y = pressed ? -depth : 0;

@@ -45,11 +45,15 @@ Engine::Button& CloseButton(Engine::SceneObject& card);
 Engine::Text& InkText(Engine::SceneObject& parent, const std::string& name, const std::string& text, float size);
 Engine::Text& OutlinedText(Engine::SceneObject& parent, const std::string& name, const std::string& text, float size);
 
-// Moves a button's face down onto its edge while it is held, as a real key would go.
+// How a game button shows its state: its face goes down onto its edge while it is held,
+// as a real key would, and the button turns grey while it cannot be pressed.
 class PressedLook final : public Engine::Component {
 public:
     Engine::Button* button = nullptr;
     Engine::SceneObject* face = nullptr;
+    Engine::Image* faceImage = nullptr;
+    Engine::Image* edgeImage = nullptr;
+    Engine::Color color;
     float depth = 10;
 
 protected:
@@ -57,6 +61,7 @@ protected:
 
 private:
     bool shownPressed = false;
+    bool shownDisabled = false;
 };
 
 }  // namespace Tallgrass::Presentation::Widgets

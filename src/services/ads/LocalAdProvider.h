@@ -48,6 +48,7 @@ public:
     // The next video (or the running one) ends with `result` at the next update,
     // without waiting for its countdown.
     void SetNextOutcome(ShowResult result) { nextOutcome = result; }
+    bool HasNextOutcome() const { return nextOutcome.has_value(); }
     // The video fails now, as a broken stream would.
     void Fail();
 

@@ -46,7 +46,11 @@ TEST_F(BoosterCommandsTest, ALongPauseOffersTheWhileAwayBonusAndCollectingTriple
     // The Vaccine's while-away income: its flat part and 8.5 % of the base income.
     const double perSecond = std::floor(1.0f + lines[0]["incomePerSecond"].get<float>() * 0.085f);
     EXPECT_DOUBLE_EQ(offer["amount"].get<double>(), 600 * perSecond);
-    EXPECT_DOUBLE_EQ(lines[1]["hearts"].get<double>() - lines[0]["hearts"].get<double>(), 3 * 600 * perSecond);
+    // The command presses the panel's video button as a player would; the farm goes on
+    // producing for the few frames that takes.
+    const double paid = lines[1]["hearts"].get<double>() - lines[0]["hearts"].get<double>();
+    EXPECT_GE(paid, 3 * 600 * perSecond);
+    EXPECT_LE(paid, 3 * 600 * perSecond + 6 * lines[0]["globalIncomePerSecond"].get<double>());
     EXPECT_TRUE(lines[1]["offeredBonus"].is_null());
 }
 
@@ -109,7 +113,9 @@ TEST_F(BoosterCommandsTest, ALevelUpOffersItsBonus) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["level"], 2);
     EXPECT_EQ(lines[0]["offeredBonus"], (json{{"type", "LevelUp"}, {"amount", 500.0}}));
-    EXPECT_DOUBLE_EQ(lines[1]["hearts"].get<double>() - lines[0]["hearts"].get<double>(), 1500.0);
+    const double paid = lines[1]["hearts"].get<double>() - lines[0]["hearts"].get<double>();
+    EXPECT_GE(paid, 1500.0);
+    EXPECT_LE(paid, 1500.0 + 6 * lines[0]["globalIncomePerSecond"].get<double>());
 }
 
 }  // namespace

@@ -50,20 +50,24 @@ protected:
         std::filesystem::temp_directory_path() / ("tallgrass-input-script-" + std::to_string(::getpid()));
 };
 
-TEST_F(InputCommandsTest, ClickAndTapReachTheChickAndAnUnknownPathIsAnErrorLine) {
+TEST_F(InputCommandsTest, ClickAndTapReachTheChickAndAnUnknownPathStopsTheScript) {
     const Result result = Run(
         "click Chick\n"
-        "click Nowhere/AtAll\n"
         "ui\n"
         "tap 206 256\n"
         "press 206 256\n"
         "release 206 256\n"
         "ui\n");
     ASSERT_EQ(result.status, 0) << result.errors;
-    EXPECT_NE(result.errors.find("click: nothing to click at \"Nowhere/AtAll\""), std::string::npos) << result.errors;
     ASSERT_EQ(result.lines.size(), 2u);
     EXPECT_EQ(TapCount(result.lines[0]), "Taps: 1");
     EXPECT_EQ(TapCount(result.lines[1]), "Taps: 3");
+
+    const Result unknown = Run("click Chick\nclick Nowhere/AtAll\nui\n");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.errors.find("script:2: click: nothing to click at \"Nowhere/AtAll\""), std::string::npos)
+        << unknown.errors;
+    EXPECT_TRUE(unknown.lines.empty());
 }
 
 TEST_F(InputCommandsTest, PinchZoomsAndDragPansTheCamera) {
