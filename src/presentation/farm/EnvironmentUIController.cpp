@@ -21,9 +21,10 @@ namespace {
 using Services::Localization::L10n;
 
 // Removal is staggered over half a second, as the pieces of a dismantled sign would fall.
-Engine::Routine DestroyAfter(Engine::SceneObject& object, float seconds) {
+// A piece inside one that went first has gone with it.
+Engine::Routine DestroyAfter(Engine::Scene& scene, Engine::SceneObject* object, float seconds) {
     co_await Engine::WaitSeconds(seconds);
-    object.Destroy();
+    if (scene.IsAlive(object) && !object->IsDestroyed()) object->Destroy();
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void EnvironmentUIController::RemoveBillboardUI() {
     currencyChanged.Disconnect();
     languageChanged.Disconnect();
     for (Engine::SceneObject* part : {destroyUIContainer, lockedGo, unlockedGo})
-        if (part) StartRoutine(DestroyAfter(*part, RandomRange(0.0f, 0.5f)));
+        if (part) StartRoutine(DestroyAfter(GetScene(), part, RandomRange(0.0f, 0.5f)));
 }
 
 }  // namespace Tallgrass::Presentation::Farm

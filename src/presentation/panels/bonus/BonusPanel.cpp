@@ -38,11 +38,11 @@ BonusUIController& BuildBonusPanel(SceneObject& panels, SceneObject& hud, const 
 
     Text& info = Widgets::InkText(container, "bonusInfoText", "", 44);
     info.style.bold = false;
-    Place(info.Object(), {0.5f, 1}, {720, 140}, {0, -380}, {0.5f, 1});
+    Place(info.Object(), {0.5f, 1}, {720, 120}, {0, -370}, {0.5f, 1});
     controller.bonusInfoText = &info;
 
     SceneObject& amountRow = CreateUIObject(container, "Amount");
-    Place(amountRow, {0.5f, 1}, {560, 120}, {0, -530}, {0.5f, 1});
+    Place(amountRow, {0.5f, 1}, {560, 110}, {0, -500}, {0.5f, 1});
     AddPanel(amountRow, Style::Straw.WithAlpha(0.5f), 60).raycastTarget = false;
     Image& heart = CreateImage(amountRow, "Heart", sprites.GetSprite("Images/UI/Common/Heart"));
     Place(heart.Object(), {0, 0.5f}, {90, 90}, {40, 0}, {0, 0.5f});
@@ -51,7 +51,7 @@ BonusUIController& BuildBonusPanel(SceneObject& panels, SceneObject& hud, const 
     controller.bonusAmountText = &amount;
 
     Button& triple = Widgets::GameButton(container, "collectMultipliedButton", "", Style::Pumpkin, {620, 150}, 50);
-    Place(triple.Object(), {0.5f, 0}, {620, 150}, {0, 230}, {0.5f, 0});
+    Place(triple.Object(), {0.5f, 0}, {620, 150}, {0, 220}, {0.5f, 0});
     Widgets::Localize(triple.Object(), "collectTriple");
     Image& tv = CreateImage(*triple.Object().Find("Face"), "Video", sprites.GetSprite("Images/UI/SideBoosters/default_ads"));
     Place(tv.Object(), {0, 0.5f}, {90, 90}, {24, 0}, {0, 0.5f});
