@@ -10,6 +10,7 @@
 #include "app/tools/SimPlayer.h"
 #include "app/tools/SimPlot.h"
 #include "boosters/MainBoosterManager.h"
+#include "core/Clock.h"
 #include "game/Game.h"
 
 namespace Tallgrass::App {
@@ -37,6 +38,14 @@ void WriteCsvRow(std::ostream& csv, double seconds, Game& game) {
     csv << line;
 }
 
+// A fresh game starts on a whole second unless --clock says when: absences are measured
+// from save times kept to the second, and a fraction at the start would move what they
+// pay from one run to the next.
+Options WithWholeSecondStart(Options options, const SimSettings& settings) {
+    if (!options.clock && !settings.fromSave) options.clock = SystemClock().Now().TruncatedToSeconds().ToIsoString();
+    return options;
+}
+
 // One run: the game, the player, and the clock of play and of the calendar.
 class Run {
 public:
@@ -44,7 +53,8 @@ public:
         : settings(s),
           csv(c),
           // The simulator studies a game and never writes the player's save.
-          session(options, settings.fromSave ? Models::SaveUse::LoadOnly : Models::SaveUse::None) {
+          session(WithWholeSecondStart(options, settings),
+                  settings.fromSave ? Models::SaveUse::LoadOnly : Models::SaveUse::None) {
         session.Start();
         Game& game = session.Game();
         Listen(game);
