@@ -15,7 +15,7 @@ struct BalanceMilestone {
     std::optional<Milestone> reached;
 };
 
-// The second animal, levels 2, 5, 10, 50 and 100, every area after the first, the last
+// The first and the second animal, levels 2, 5, 10, 50 and 100, every area after the first, the last
 // animal, and Food and Petting at their top level, in that order.
 std::vector<BalanceMilestone> BalanceMilestones(const SimReport& report);
 

@@ -72,8 +72,10 @@ std::variant<SimSettings, std::string> ParseSimSettings(const Options& options) 
     if (casual) settings.tapsPerSecond = SimCasualTapsPerSecond;
     if (settings.report) settings.hours = ReportHours;
     double sessions = settings.sessionsPerDay;
-    for (auto [range, value] : {std::pair{&HoursRange, &settings.hours}, {&DaysRange, &settings.days},
-                                {&TapsRange, &settings.tapsPerSecond}, {&SessionsRange, &sessions},
+    for (auto [range, value] : {std::pair{&HoursRange, &settings.hours},
+                                {&DaysRange, &settings.days},
+                                {&TapsRange, &settings.tapsPerSecond},
+                                {&SessionsRange, &sessions},
                                 {&SessionMinutesRange, &settings.sessionMinutes}})
         if (auto error = ReadNumber(options, *range, *value)) return *error;
     settings.sessionsPerDay = static_cast<int>(sessions);

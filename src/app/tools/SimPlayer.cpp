@@ -49,7 +49,8 @@ void SimPlayer::EveryFrame(double tapsPerSecond) {
     for (; pendingTaps >= 1; pendingTaps -= 1) {
         Generator* best = nullptr;
         ForEachGenerator(game, [&](Environment&, Generator& generator) {
-            if (generator.IsPlanted && (!best || generator.IncomePerProductionGlobal() > best->IncomePerProductionGlobal()))
+            if (generator.IsPlanted &&
+                (!best || generator.IncomePerProductionGlobal() > best->IncomePerProductionGlobal()))
                 best = &generator;
         });
         if (best) best->Click();

@@ -63,6 +63,7 @@ public:
         ForEachGenerator(game, [&](Environment& environment, Generator& generator) {
             animals.push_back(generator.Name() + " (" + environment.Name() + ")");
         });
+        if (!animals.empty()) report.firstAnimal = animals.front();
         if (animals.size() > 1) report.secondAnimal = animals[1];
         if (!animals.empty()) report.lastAnimal = animals.back();
         player.emplace(game, settings, *session.Offers());

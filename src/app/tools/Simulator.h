@@ -73,7 +73,8 @@ struct SimReport {
     std::vector<SimSession> sessions;  // the casual player's only
     std::vector<SimSample> samples;
     std::vector<std::string> areas;  // every environment's name, in table order
-    std::string secondAnimal;        // the second and the last animal of the tables
+    std::string firstAnimal;         // the first, second and last animal of the tables,
+    std::string secondAnimal;        // "Cat (Home)"
     std::string lastAnimal;
     double hearts = 0;
     float incomePerSecond = 0;

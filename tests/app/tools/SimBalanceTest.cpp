@@ -19,21 +19,24 @@ using Tallgrass::App::SimSettings;
 TEST(SimBalance, NamesTheTablesMilestonesAndTakesTheLaterBoosterForBoth) {
     SimReport report;
     report.areas = {"Home", "Barnyard", "Pond"};
+    report.firstAnimal = "Dog (Home)";
     report.secondAnimal = "Cat (Home)";
     report.lastAnimal = "Rhino (Pond)";
-    report.milestones = {{1, "plant Cat (Home)", 1},  {5, "level 2", 5},       {9, "unlock Pond", 9},
+    report.milestones = {{1, "plant Cat (Home)", 1},   {5, "level 2", 5},         {9, "unlock Pond", 9},
                          {20, "Petting level 50", 20}, {30, "Food level 50", 30}, {40, "plant Rhino (Pond)", 40}};
     const auto rows = BalanceMilestones(report);
     std::vector<std::string> labels;
     for (const auto& row : rows) labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"second animal (Cat)", "level 2", "level 5", "level 10", "level 50",
-                                                "level 100", "Barnyard unlocked", "Pond unlocked", "last animal (Rhino)",
-                                                "Food and Petting at level 50"}));
-    EXPECT_EQ(rows[1].reached->seconds, 5);
-    EXPECT_FALSE(rows[2].reached);
-    EXPECT_FALSE(rows[6].reached);
-    EXPECT_EQ(rows[7].reached->seconds, 9);
-    EXPECT_EQ(rows[9].reached->event, "Food level 50");
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"first animal (Dog)", "second animal (Cat)", "level 2", "level 5", "level 10",
+                                        "level 50", "level 100", "Barnyard unlocked", "Pond unlocked",
+                                        "last animal (Rhino)", "Food and Petting at level 50"}));
+    EXPECT_FALSE(rows[0].reached);
+    EXPECT_EQ(rows[2].reached->seconds, 5);
+    EXPECT_FALSE(rows[3].reached);
+    EXPECT_FALSE(rows[7].reached);
+    EXPECT_EQ(rows[8].reached->seconds, 9);
+    EXPECT_EQ(rows[10].reached->event, "Food level 50");
 }
 
 // The shipped tables against the curve they are tuned for. A table change that breaks
@@ -45,8 +48,9 @@ protected:
         // The session brings its own clock and random source, as the program does.
         Tallgrass::Servarium::Unregister<Tallgrass::IClock>(&clock);
         Tallgrass::Servarium::Unregister<Tallgrass::IRandom>(&random);
-        dataDir = std::filesystem::temp_directory_path() / ("tallgrass-curve-" + std::to_string(::getpid()) + "-" +
-                                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            std::filesystem::temp_directory_path() / ("tallgrass-curve-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         options.command = "sim";
         options.dataDir = dataDir;
         options.resources = std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources";

@@ -190,7 +190,8 @@ TEST_F(SimulatorTest, OptionsOutsideTheirRangesAreRefusedWithTheirName) {
     options.flags.clear();
     options.values = {{"--hours", "1000"}, {"--taps-per-second", "20"}};
     EXPECT_EQ(std::get<SimSettings>(Tallgrass::App::ParseSimSettings(options)).hours, 1000);
-    options.values = {{"--policy", "casual"}, {"--sessions-per-day", "16"}, {"--session-minutes", "60"}, {"--hours", "36"}};
+    options.values = {
+        {"--policy", "casual"}, {"--sessions-per-day", "16"}, {"--session-minutes", "60"}, {"--hours", "36"}};
     const auto casual = std::get<SimSettings>(Tallgrass::App::ParseSimSettings(options));
     EXPECT_EQ(casual.sessionsPerDay, 16);
     EXPECT_EQ(casual.sessionMinutes, 60);
