@@ -19,6 +19,8 @@ constexpr OptionSpec KnownOptions[] = {
     {"--size", true},     {"--scene", true},  {"--fps", false},   {"--offline", false},
     {"--hours", true},    {"--policy", true}, {"--taps-per-second", true},
     {"--csv", true},      {"--from-save", false}, {"--splash", false},
+    {"--days", true},     {"--sessions-per-day", true}, {"--session-minutes", true},
+    {"--plot", true},     {"--report", false},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -103,7 +105,10 @@ std::string UsageText() {
 Commands:
   (none)               play the game in a window
   script [FILE]        run a game headless from a script (standard input when FILE is - or absent)
-  sim                  run the balance simulator
+  sim                  run the balance simulator (--policy greedy|idle|casual, --hours H,
+                       --days D, --taps-per-second N, --sessions-per-day N,
+                       --session-minutes M, --csv FILE, --plot FILE.svg, --from-save,
+                       --report)
   gallery              show the widget gallery
   check-data           load every table, catalog and language file and report errors
 

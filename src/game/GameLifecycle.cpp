@@ -79,7 +79,7 @@ void GameLifecycle::SaveGameAndLanguage() {
 
 void GameLifecycle::Pause(bool pauseStatus) {
     if (!game) return;
-    if (pauseStatus) {
+    if (pauseStatus && saveUse == SaveUse::LoadAndSave) {
         SaveGameAndLanguage();
         Log::Info("Serializer worked");
     }
