@@ -1,6 +1,8 @@
 #include "common/BenchScenes.h"
 
 #include <cstdlib>
+
+#include <unistd.h>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "economy/Generator.h"
+#include "game/Game.h"
+#include "presentation/SceneCatalog.h"
 #include "presentation/gallery/Gallery.h"
 
 namespace Tallgrass::Bench {
@@ -69,5 +74,53 @@ std::unique_ptr<Engine::Application> StartSmallScene() {
     Warm(*app);
     return app;
 }
+
+namespace {
+
+struct Gift final : Models::IMainCurrencyIncreaser {
+    double IncreaseMainCurrency() override { return 1e30; }
+};
+
+}  // namespace
+
+LateFarm::LateFarm() : clock(LocalDateTime::FromCivil(2026, 12, 24, 10, 0, 0)) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    dataDir = std::filesystem::temp_directory_path() / ("tallgrass-bench-" + std::to_string(::getpid()));
+    App::Options options;
+    options.dataDir = dataDir;
+    host = std::make_unique<App::GameHost>(options, clock);
+    Models::GameLifecycle& lifecycle = host->Launch(Models::SaveUse::None);
+    app = Engine::Application::CreateHeadless({540, 960}, Engine::SpriteLibrary(host->Resources().Root()));
+    Presentation::OpenScene(*app, "game", {.lifecycle = &lifecycle, .notifications = {&app->Paused, &app->QuitRequested}});
+    Frame(FrameTime);
+    Frame(FrameTime);
+    Models::Game& game = lifecycle.Game();
+    Gift gift;
+    game.IncreaseMainCurrency(gift);
+    for (auto& environment : game.Environments()) {
+        if (!environment->IsUnlocked()) environment->Unlock();
+        for (auto& generatorBase : environment->generatorBases) {
+            auto& generator = static_cast<Models::Generator&>(*generatorBase);
+            game.PlantGenerator(generator, false);
+            while (generator.Level() < generator.MaxLevel()) generator.Upgrade(1);
+        }
+    }
+    // Every herd at its full size, the confetti long gone.
+    for (int i = 0; i < 8 * 60; ++i) Frame(FrameTime);
+}
+
+LateFarm::~LateFarm() {
+    app.reset();
+    host.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+}
+
+void LateFarm::Frame(float deltaTime) {
+    app->Frame(deltaTime);
+    clock.Advance(deltaTime);
+}
+
+std::unique_ptr<LateFarm> StartLateFarm() { return std::make_unique<LateFarm>(); }
 
 }  // namespace Tallgrass::Bench
