@@ -9,6 +9,10 @@
 #include "app/script/ScriptModules.h"
 #include "platform/app/Application.h"
 #include "platform/input/InputSimulator.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 // Input commands: everything goes in as SDL events the next frames consume, the road a
 // player's fingers take. Positions are window pixels, origin top-left.
@@ -79,12 +83,25 @@ void Key(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) 
     input.BackKey();
 }
 
+// A panel that pops up or fades in is tapped once it is there, as a player would wait:
+// at most this many frames.
+constexpr int MaxSettleFrames = 120;
+
+bool Settled(const Engine::SceneObject& object) {
+    if (!object.GetComponent<Engine::RectTransform>()) return true;
+    const Engine::Vector3 scale = object.GetTransform().LossyScale();
+    const auto near1 = [](float v) { return std::abs(v - 1) < 0.01f; };
+    return near1(scale.x) && near1(scale.y) && Engine::CanvasGroup::EffectiveAlpha(object) > 0.99f &&
+           Engine::CanvasGroup::EffectiveBlocksRaycasts(object);
+}
+
 void Click(Engine::InputSimulator& input, ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "click PATH");
     Engine::Application& app = EngineOf(context);
     const std::string& path = args[0];
     const Engine::SceneObject* object = FindByPath(app, path);
     if (!object) throw ScriptError("click: nothing to click at \"" + path + "\"");
+    for (int i = 0; i < MaxSettleFrames && object->ActiveInHierarchy() && !Settled(*object); ++i) RunEngineFrames(context, 1);
     const auto rect = object->ActiveInHierarchy() ? app.WindowRectOf(*object) : std::nullopt;
     if (!rect) throw ScriptError("click: \"" + path + "\" is hidden");
     // Window rectangles have their corner at the top-left, so the centre is the same.

@@ -123,7 +123,7 @@ SceneObject& BuildPen(SceneObject& field, const std::string& animal, Vector3 at,
     walk.SetEnabled(false);
 
     SceneObject& ghost = pen.CreateChild("Ghost");
-    ghost.GetTransform().localPosition = {-2, 0, 0};
+    ghost.GetTransform().localPosition = {-4, 0, 0};
     auto& outline = ghost.AddComponent<SpriteRenderer>();
     outline.sprite = sprites.GetSprite(AnimalSprites + animal);
     outline.size = AnimalSize * 1.5f;
@@ -150,7 +150,7 @@ SceneObject& BuildPen(SceneObject& field, const std::string& animal, Vector3 at,
 
     SceneObject& arrow = pen.CreateChild("Arrow");
     arrow.layer = Layers::IgnoreRaycast;
-    arrow.GetTransform().localPosition = {-4, ArrowRestHeight, 0};
+    arrow.GetTransform().localPosition = {-3, ArrowRestHeight, 0};
     auto& arrowSprite = arrow.AddComponent<SpriteRenderer>();
     arrowSprite.sprite = sprites.GetSprite("Images/Farm/Scenery/Arrow");
     arrowSprite.size = 5;
