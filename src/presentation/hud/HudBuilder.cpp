@@ -12,6 +12,7 @@
 #include "presentation/animations/OpenerAnimationListener.h"
 #include "presentation/hud/GeneratorPlantNotifierController.h"
 #include "presentation/hud/GeneratorUpgradeNotifierController.h"
+#include "presentation/hud/HudLayout.h"
 #include "presentation/hud/LevelUIController.h"
 #include "presentation/hud/LoadingManager.h"
 #include "presentation/hud/PlantNotifierIndicatorController.h"
@@ -135,8 +136,8 @@ HudParts BuildHud(Application& app, const std::vector<SceneObject*>& plantArrows
     SceneObject& bottom = CreateUIObject(canvas, "BottomBar");
     Place(bottom, {0.5f, 0}, {1080, 200}, {0, 0}, {0.5f, 0});
     Button& upgrades = Widgets::RoundIconButton(bottom, "btnUpgradePanel", sprites.GetSprite("Images/UI/Common/Star"),
-                                                Style::Leaf, 150);
-    Place(upgrades.Object(), {0, 0.5f}, {150, 150}, {40, 0}, {0, 0.5f});
+                                                Style::Leaf, Layout::BottomButtonSize);
+    Layout::PlaceInBottomBar(upgrades.Object(), Layout::BottomSlot::Upgrades);
     auto& upgradeNotifier = bottom.AddComponent<GeneratorUpgradeNotifierController>();
     upgradeNotifier.imgNofity = &Widgets::Badge(upgrades.Object(), "imgNofity");
     // The upgrade panel comes with the next screens; until then its button stays away.
@@ -161,7 +162,7 @@ HudParts BuildHud(Application& app, const std::vector<SceneObject*>& plantArrows
     loader.showOpener = showSplash;
     loader.openerGo = &BuildSplash(scene, sprites);
     if (!showSplash) loader.openerGo->SetActive(false);
-    return HudParts{ui, panels, bottom};
+    return HudParts{ui, panels, bottom, top, canvas};
 }
 
 }  // namespace Tallgrass::Presentation::Hud

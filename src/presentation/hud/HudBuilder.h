@@ -17,6 +17,9 @@ struct HudParts {
     // The canvas the panels stand on, above the dim layer.
     Engine::SceneObject& panels;
     Engine::SceneObject& bottomBar;
+    Engine::SceneObject& topBar;
+    // The HUD's canvas, for what stands beside the bars (indicators, flying texts).
+    Engine::SceneObject& canvas;
 };
 
 // The heads-up display over the farm: the hearts and gems counters, the level with
