@@ -1,6 +1,7 @@
 #include "persistence/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,20 +51,31 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path, const std
     return candidate;
 }
 
-void KeepNewest(const std::filesystem::path& path, const std::string& label, std::size_t keep) {
+// Keeps the newest `keep` files of the label by modification time, never the one just
+// put aside: the clock in their names is the device's, which the player may set back.
+void KeepNewest(const std::filesystem::path& path, const std::string& label, std::size_t keep,
+                const std::filesystem::path& justKept) {
     const std::string prefix = path.stem().string() + "." + label + "-";
     const std::string ext = path.extension().string();
-    std::vector<std::filesystem::path> found;
+    struct Kept {
+        std::filesystem::file_time_type modified;
+        std::filesystem::path path;
+    };
+    std::vector<Kept> found;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0 && name.size() >= ext.size() &&
-            name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
-            found.push_back(entry.path());
+        if (name.rfind(prefix, 0) != 0 || name.size() < ext.size() ||
+            name.compare(name.size() - ext.size(), ext.size(), ext) != 0 || entry.path() == justKept)
+            continue;
+        found.push_back({entry.last_write_time(ec), entry.path()});
     }
-    if (found.size() <= keep) return;
-    std::sort(found.begin(), found.end());
-    for (std::size_t i = 0; i + keep < found.size(); ++i) std::filesystem::remove(found[i], ec);
+    if (found.size() + 1 <= keep) return;
+    // Within one tick of the file system's clock, the names' order decides.
+    std::sort(found.begin(), found.end(), [](const Kept& a, const Kept& b) {
+        return a.modified != b.modified ? a.modified < b.modified : a.path < b.path;
+    });
+    for (std::size_t i = 0; i + keep < found.size() + 1; ++i) std::filesystem::remove(found[i].path, ec);
 }
 
 }  // namespace
@@ -134,7 +146,9 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
                                                std::size_t keep, std::string& error) {
     const std::filesystem::path target = FreeAsideName(path, label);
     if (!RenameDurably(path, target, error)) return std::nullopt;
-    KeepNewest(path, label, keep);
+    // A rename keeps the time the file was written; it counts from now, when it was kept.
+    ::utimensat(AT_FDCWD, target.c_str(), nullptr, 0);
+    KeepNewest(path, label, keep, target);
     return target;
 }
 
@@ -146,7 +160,7 @@ std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path
         error = "cannot copy " + path.string() + " to " + target.string() + ": " + ec.message();
         return std::nullopt;
     }
-    KeepNewest(path, label, keep);
+    KeepNewest(path, label, keep, target);
     return target;
 }
 

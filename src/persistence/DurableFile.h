@@ -27,8 +27,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
 // Moves `path` aside as "<stem>.<label>-<local time>.<ext>" (a numbered variant when
-// that name is taken) and keeps only the newest `keep` files of that label. Returns the
-// new path, or nothing when the move failed (the reason is in `error`).
+// that name is taken) and keeps only the `keep` files of that label kept last, by the
+// file system's time, the new one always among them. Returns the new path, or nothing
+// when the move failed (the reason is in `error`).
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::string& label,
                                                std::size_t keep, std::string& error);
 
