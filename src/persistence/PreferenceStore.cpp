@@ -91,7 +91,7 @@ std::optional<std::string> PreferenceStore::Take(const std::string& section, con
     return std::nullopt;
 }
 
-bool PreferenceStore::Save() {
+bool PreferenceStore::Save(Flush flush) {
     Json document = {{IntSection, Json::object()}, {FloatSection, Json::object()}, {StringSection, Json::object()}};
     for (const auto& [key, value] : values) {
         if (const auto* i = std::get_if<std::int32_t>(&value)) document[IntSection][key] = *i;
@@ -101,8 +101,8 @@ bool PreferenceStore::Save() {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::string error;
-    if (Persistence::ReplaceFileAtomically(file, document.dump(-1, ' ', false, Json::error_handler_t::replace),
-                                           error))
+    if (Persistence::ReplaceFileAtomically(file, document.dump(-1, ' ', false, Json::error_handler_t::replace), error,
+                                           flush))
         return true;
     Log::Error("PreferenceStore: cannot save the preferences: " + error);
     return false;

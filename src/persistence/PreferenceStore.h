@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/IService.h"
+#include "persistence/DurableFile.h"
 #include "persistence/JsonValues.h"
 
 namespace Tallgrass::Persistence {
@@ -39,7 +40,8 @@ public:
     void DeleteKey(const std::string& key) { values.erase(key); }
 
     // Writes every value to the file; false (and logged) when the disk refuses.
-    bool Save();
+    // Flush::ToCache spares the flushes where a power cut may lose the change.
+    bool Save(Flush flush = Flush::ToDisk);
 
     const std::filesystem::path& FilePath() const { return file; }
 

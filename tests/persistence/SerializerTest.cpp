@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 
 #include "common/DataDirectoryTest.h"
@@ -43,11 +44,20 @@ protected:
         return game;
     }
 
+    // A played game on the disk, and a fresh log for what its next start says.
+    void SavePlayedGame() {
+        auto game = PlayedGame();
+        ASSERT_TRUE(Serializer::Serialize(*game));
+        log.lines.clear();
+    }
+
     fs::path File() const { return dataDir / "GameData" / "gameData.json"; }
+    fs::path DigestFile() const { return dataDir / "GameData" / "gameData.json.sha1"; }
 
     // A document the game did not write, with a digest that matches it.
     void StoreDocument(const std::string& text) {
         WriteFile(File(), text);
+        WriteFile(DigestFile(), HashHelper::ComputeSHA1Hash(text));
         preferences->SetString(Serializer::DigestKey, HashHelper::ComputeSHA1Hash(text));
         preferences->Save();
     }
@@ -171,13 +181,10 @@ TEST_F(SerializerTest, ADocumentFailingTheDigestStartsFreshAndIsKeptAside) {
     const struct {
         const char* name;
         bool changeText;
-    } cases[] = {{"one character changed", true}, {"digest deleted", false}};
+    } cases[] = {{"one character changed", true}, {"both digests deleted", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        log.lines.clear();
-        auto game = PlayedGame();
-        ASSERT_TRUE(Serializer::Serialize(*game));
-        game.reset();
+        SavePlayedGame();
         std::string text = ReadFile(File());
         if (c.changeText) {
             text[text.find("\"gem\":7") + 6] = '9';
@@ -185,6 +192,7 @@ TEST_F(SerializerTest, ADocumentFailingTheDigestStartsFreshAndIsKeptAside) {
         } else {
             preferences->DeleteKey(Serializer::DigestKey);
             preferences->Save();
+            fs::remove(DigestFile());
         }
         const auto before = RejectedFiles().size();
 
@@ -197,6 +205,47 @@ TEST_F(SerializerTest, ADocumentFailingTheDigestStartsFreshAndIsKeptAside) {
     }
     // Rejected the same second: both are there, in order.
     EXPECT_NE(RejectedFiles().front().filename().string().find("2026-12-23T10-00-00"), std::string::npos);
+}
+
+// The digest is kept twice, beside the save and in the preferences: losing either,
+// or the whole preference file, costs nothing.
+TEST_F(SerializerTest, ALostDigestCostsNothing) {
+    const fs::path preferencesFile = dataDir / Tallgrass::Persistence::PreferenceStore::FileName;
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+    } cases[] = {
+        {"preference file deleted", [&] { fs::remove(preferencesFile); }},
+        {"preference file emptied", [&] { WriteFile(preferencesFile, ""); }},
+        {"preference file cut short",
+         [&] { WriteFile(preferencesFile, ReadFile(preferencesFile).substr(0, 30)); }},
+        {"a bad value in the preferences",
+         [&] { WriteFile(preferencesFile, R"({"int":{"Version":1.5}})"); }},
+        {"digest deleted from the preferences",
+         [&] {
+             preferences->DeleteKey(Serializer::DigestKey);
+             preferences->Save();
+         }},
+        {"digest beside the save deleted", [&] { fs::remove(DigestFile()); }},
+        {"digest beside the save damaged", [&] { WriteFile(DigestFile(), "0123"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavePlayedGame();
+        c.lose();
+
+        auto loaded = Relaunch();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->secCurrency, 7);
+        EXPECT_FALSE(log.Contains("Hashes do not match"));
+        EXPECT_TRUE(RejectedFiles().empty());
+        // The next save writes both again.
+        ASSERT_TRUE(Serializer::Serialize(*loaded));
+        const std::string digest = HashHelper::ComputeSHA1Hash(ReadFile(File()));
+        EXPECT_EQ(ReadFile(DigestFile()), digest);
+        OpenPreferences();
+        EXPECT_EQ(preferences->GetString(Serializer::DigestKey), digest);
+    }
 }
 
 TEST_F(SerializerTest, OnlyTheNewestFiveRejectedDocumentsAreKept) {
@@ -283,16 +332,32 @@ TEST_F(SerializerTest, AStartFinishesASaveInterruptedAfterItsDigest) {
     game->secCurrency = 12345;
     const std::string newer = Serializer::ToText(*game);
     game.reset();
-    WriteFile(dataDir / "GameData" / "gameData.json.tmp", newer);
-    preferences->SetString(Serializer::DigestKey, HashHelper::ComputeSHA1Hash(newer));
-    preferences->Save();
+    const struct {
+        const char* name;
+        std::function<void()> storeDigest;
+    } cases[] = {
+        {"digest beside the save", [&] { WriteFile(DigestFile(), HashHelper::ComputeSHA1Hash(newer)); }},
+        // As an earlier version of the game left it: the digest in the preferences only.
+        {"digest in the preferences",
+         [&] {
+             fs::remove(DigestFile());
+             preferences->SetString(Serializer::DigestKey, HashHelper::ComputeSHA1Hash(newer));
+             preferences->Save();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(File(), older);
+        WriteFile(dataDir / "GameData" / "gameData.json.tmp", newer);
+        c.storeDigest();
 
-    auto loaded = Relaunch();
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->secCurrency, 12345);
-    EXPECT_EQ(ReadFile(File()), newer);
-    EXPECT_FALSE(fs::exists(dataDir / "GameData" / "gameData.json.tmp"));
-    EXPECT_TRUE(RejectedFiles().empty());
+        auto loaded = Relaunch();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->secCurrency, 12345);
+        EXPECT_EQ(ReadFile(File()), newer);
+        EXPECT_FALSE(fs::exists(dataDir / "GameData" / "gameData.json.tmp"));
+        EXPECT_TRUE(RejectedFiles().empty());
+    }
 }
 
 TEST_F(SerializerTest, ASaveTheDiskRefusesIsLoggedAndLeavesThePreviousSave) {
@@ -308,6 +373,25 @@ TEST_F(SerializerTest, ASaveTheDiskRefusesIsLoggedAndLeavesThePreviousSave) {
     EXPECT_EQ(ReadFile(File()), previous);
     EXPECT_EQ(preferences->GetString(Serializer::DigestKey), digest);
     fs::remove(dataDir / "GameData" / "gameData.json.tmp");
+    game.reset();
+    auto loaded = Relaunch();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->secCurrency, 7);
+}
+
+TEST_F(SerializerTest, ADigestTheDiskRefusesLeavesThePreviousSave) {
+    auto game = PlayedGame();
+    ASSERT_TRUE(Serializer::Serialize(*game));
+    const std::string previous = ReadFile(File());
+    // A folder where the digest would go.
+    fs::remove(DigestFile());
+    fs::create_directories(DigestFile());
+    game->secCurrency = 999;
+    EXPECT_FALSE(Serializer::Serialize(*game));
+    EXPECT_TRUE(log.Contains("Serializer: cannot save the game: "));
+    EXPECT_EQ(ReadFile(File()), previous);
+    EXPECT_FALSE(fs::exists(dataDir / "GameData" / "gameData.json.tmp"));
+    fs::remove(DigestFile());
     game.reset();
     auto loaded = Relaunch();
     ASSERT_TRUE(loaded);
