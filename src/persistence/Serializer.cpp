@@ -166,6 +166,9 @@ std::unique_ptr<Models::Game> Serializer::Deserialize<Models::Game>() {
         game = Models::Game::CreateForRestore();
         ReadContext context(schema);
         schema.ReadGame(*game, document, context);
+        // Before anything runs on the values: the digest guards against accidents, not
+        // against a player who edits the file and signs it again.
+        schema.CheckGame(*game);
         game->AfterLoad();
         Deserialized.Raise();
         return game;

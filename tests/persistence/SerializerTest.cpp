@@ -7,6 +7,7 @@
 #include <functional>
 #include <regex>
 
+#include "boosters/SideBoosterManager.h"
 #include "common/DataDirectoryTest.h"
 #include "game/Game.h"
 #include "economy/Generator.h"
@@ -38,7 +39,6 @@ protected:
         game->mainCurrency = 1000.5;
         dog.Upgrade(1);
         game->secCurrency = 7;
-        game->multiplier = 3;
         game->levelManager->levelProgress = 1.2;
         game->HowToPlayState = Tallgrass::Models::HowToPlayState::TapState;
         return game;
@@ -80,6 +80,8 @@ protected:
 
 TEST_F(SerializerTest, AGameComesBackWithEveryMemberAndGeneratorsAsGenerators) {
     auto game = PlayedGame();
+    // The multiplier is saved as the running boosters made it.
+    Tallgrass::Models::Boosters::SideBoosterManager::GetSideBoosterOfType("Multiplier-4")->Use();
     ASSERT_TRUE(Serializer::Serialize(*game));
     const std::string text = ReadFile(File());
     const Json saved = Json::parse(text);
@@ -89,7 +91,7 @@ TEST_F(SerializerTest, AGameComesBackWithEveryMemberAndGeneratorsAsGenerators) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->mainCurrency, saved["income"].get<double>());
     EXPECT_EQ(loaded->secCurrency, 7);
-    EXPECT_EQ(loaded->multiplier, 3);
+    EXPECT_EQ(loaded->multiplier, 4);
     EXPECT_EQ(loaded->HowToPlayState, Tallgrass::Models::HowToPlayState::TapState);
     EXPECT_EQ(loaded->levelManager->levelProgress, 1.2);
     EXPECT_TRUE(loaded->IsFirstSessionEnded);
