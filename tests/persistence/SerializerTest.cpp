@@ -159,6 +159,19 @@ TEST_F(SerializerTest, TheSaveTimeIsTheTimeOfTheSaveToTheSecond) {
     EXPECT_EQ(*loaded->LoadedLastSavedTime, LocalDateTime::FromCivil(2026, 12, 23, 13, 45, 12));
 }
 
+// A device clock past the year 9999 must not write a save its next start refuses.
+TEST_F(SerializerTest, ASaveAtTheEndOfTimeLoadsAgain) {
+    clock.Set(LocalDateTime::FromCivil(9999, 12, 31, 23, 59, 55));
+    clock.Advance(10);
+    auto game = PlayedGame();
+    ASSERT_TRUE(Serializer::Serialize(*game));
+    EXPECT_EQ(Json::parse(ReadFile(File()))["LastSavedDateTime"], "9999-12-31T23:59:59");
+    game.reset();
+    auto loaded = Relaunch();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->secCurrency, 7);
+}
+
 TEST_F(SerializerTest, AFirstStartFindsNoFileAndSaysWhere) {
     EXPECT_FALSE(Relaunch());
     EXPECT_TRUE(log.Contains("Serializer: Serializer directory or the " + File().string() + " does not exist"));
