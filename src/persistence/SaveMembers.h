@@ -187,13 +187,17 @@ public:
     // Appends the members to `json`. A member whose writing fails is logged and written
     // as null, and the rest follow: a save with one member missing beats no save.
     void WriteTo(const C& object, const SaveSchema& schema, Json& json) const {
+        // Appended, not looked up: the table's keys are distinct, and a save writes
+        // hundreds of members.
+        auto& written = static_cast<Json::object_t::Container&>(json.get_ref<Json::object_t&>());
+        written.reserve(written.size() + members.size());
         for (const SaveMember<C>& member : members) {
             try {
                 Json value = member.write(object, schema);
-                json[member.key] = std::move(value);
+                written.emplace_back(member.key, std::move(value));
             } catch (const std::exception& error) {
                 LogMemberNotWritten(member.key, error);
-                json[member.key] = nullptr;
+                written.emplace_back(member.key, nullptr);
             }
         }
     }
