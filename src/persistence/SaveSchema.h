@@ -26,7 +26,11 @@
 // class goes in with AddClass and carries no "$type"; the Game root's table is given
 // with SetGame. Any read function may throw SaveFormatError to refuse a document (two
 // running side boosters of one type, say): the game then starts fresh and the
-// document is kept aside.
+// document is kept aside. What the game can play on is judged beside each member too,
+// but once the whole document is read (a limit on a Field, a check on a list, a Whole
+// check of an object): a level from 1 to the table's top, say, written as
+//
+//                 .Field("level", &FoodBoost::level, Between<FoodBoost>(std::uint16_t{1}, top))
 
 #include <any>
 #include <functional>

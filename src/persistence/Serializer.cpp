@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* RejectedLabel = "rejected";
 
-// The description never changes during a run; every save and load walks the same one.
+// The description never changes during a run; every save walks the same one.
 const SaveSchema& Schema() {
     static const SaveSchema schema = BuildSaveSchema();
     return schema;
@@ -162,7 +162,7 @@ std::unique_ptr<Models::Game> Serializer::Deserialize<Models::Game>() {
     std::unique_ptr<Models::Game> game;
     try {
         const Json document = Json::parse(*text);
-        const SaveSchema& schema = Schema();
+        const SaveSchema schema = BuildSaveSchema();
         game = Models::Game::CreateForRestore();
         ReadContext context(schema);
         schema.ReadGame(*game, document, context);
