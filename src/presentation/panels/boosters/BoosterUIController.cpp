@@ -114,11 +114,14 @@ void BoosterUIController::RefreshTexts(const MainBooster& booster) {
 void BoosterUIController::OnCurrencyChanged(double hearts) {
     auto* game = Servarium::RequestIfRegistered<Models::GameBase>();
     if (!game) return;
+    // The passive booster's info follows the income a second; hearts change nearly
+    // every frame, the income only with a planting or an upgrade.
+    const bool incomeChanged = game->MainCurrencyPerSecond() != shownIncomePerSecond;
+    shownIncomePerSecond = game->MainCurrencyPerSecond();
     for (const auto& booster : game->MainBoosters) {
         BoosterUIComponents* row = Row(IndexOf(booster->Type()));
         if (row && row->btnUpgrade) row->btnUpgrade->SetInteractable(hearts >= booster->UpgradeCost());
-        // The passive booster's info follows the income a second.
-        if (booster->IsPassive()) RefreshTexts(*booster);
+        if (booster->IsPassive() && incomeChanged) RefreshTexts(*booster);
     }
 }
 

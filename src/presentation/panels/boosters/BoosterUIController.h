@@ -100,6 +100,8 @@ private:
     // The whole seconds each row's countdown shows, so the text is written only when
     // they change.
     std::vector<int> shownCoolDown;
+    // The income a second the passive booster's info was last written for.
+    float shownIncomePerSecond = -1;
     ScopedConnection stateChanged;
     ScopedConnection levelMaxed;
     ScopedConnection upgraded;
