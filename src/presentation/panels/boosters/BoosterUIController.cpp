@@ -67,8 +67,8 @@ void BoosterUIController::Start() {
     appPaused = Models::GameControllerBase::AppPaused.Subscribe([](bool paused) {
         if (!paused) BoosterTimeAway::CatchUpMainBoosters();
     });
-    // Not in the drawer's list of events: without it a language switch would leave the
-    // rows' "sec" and "hearts" in the old language until the next upgrade.
+    // Otherwise a language switch would leave the rows' "sec" and "hearts" in the old
+    // language until the next upgrade.
     languageChanged = Services::Localization::L10n::LanguageChanged.Subscribe([this] {
         if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
             for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
