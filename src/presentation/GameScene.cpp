@@ -13,6 +13,7 @@
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/bonus/BonusPanel.h"
 #include "presentation/panels/plant/PlantPanel.h"
+#include "presentation/panels/settings/SettingsPanel.h"
 
 namespace Tallgrass::Presentation {
 namespace {
@@ -27,7 +28,7 @@ class BoosterRules final : public Engine::Component {
 void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Engine::Scene& scene = app.GetScene();
     // The sound service first: everything that starts after it may ask for IAudio.
-    Audio::BuildAudio(scene);
+    Engine::SceneObject& audio = Audio::BuildAudio(scene);
     Services::Ads::BuildAds(scene);
     scene.CreateObject("BoosterRules").AddComponent<BoosterRules>();
     const Farm::FarmPlan plan = Farm::FarmPlan::FromTables();
@@ -35,6 +36,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Hud::HudParts hud = Hud::BuildHud(app, farm.arrows, farm.produceInfoContainer, settings.showSplash);
     Panels::BuildPlantPanel(hud.panels, app.Sprites());
     Panels::BuildBonusPanel(hud.panels, hud.ui.Object(), app.Sprites());
+    Panels::BuildSettingsPanel(hud, audio, app.Sprites());
 }
 
 }  // namespace Tallgrass::Presentation
