@@ -12,8 +12,10 @@ namespace Tallgrass::Presentation::Panels {
 
 void RateUsController::Start() {
     container = rateUsPanel;
-    if (storePageAddress.empty()) {
-        // Nothing to rate the game on: the prompt never comes, and its state is left alone.
+    preferences = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
+    if (storePageAddress.empty() || !preferences) {
+        // Nothing to rate the game on, or nowhere to keep the answer: the prompt never
+        // comes, and its state is left alone.
         Remove();
         return;
     }
@@ -21,11 +23,10 @@ void RateUsController::Start() {
     timer = rateUsInterval;
     const auto* game = Servarium::RequestIfRegistered<Models::GameBase>();
     if (game && !game->IsFirstSessionEnded) timer *= intervalMultiplier;
-    auto& preferences = Persistence::Preferences();
-    if (!preferences.HasKey(RateUsPrefKey)) {
-        preferences.SetInt(RateUsPrefKey, Later);
-        preferences.Save();
-    } else if (preferences.GetInt(RateUsPrefKey, Later) != Later) {
+    if (!preferences->HasKey(RateUsPrefKey)) {
+        preferences->SetInt(RateUsPrefKey, Later);
+        preferences->Save();
+    } else if (preferences->GetInt(RateUsPrefKey, Later) != Later) {
         Remove();
     }
 }
@@ -56,10 +57,10 @@ void RateUsController::ClosePanel() {
 }
 
 void RateUsController::ResponseRateUs(int response) {
+    if (removed) return;
     if (isOpen) HidePanel();
-    auto& preferences = Persistence::Preferences();
-    preferences.SetInt(RateUsPrefKey, response);
-    preferences.Save();
+    preferences->SetInt(RateUsPrefKey, response);
+    preferences->Save();
     switch (response) {
         case RateNow:
             Services::Links::OpenIfAvailable(storePageAddress);

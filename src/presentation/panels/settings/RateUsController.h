@@ -4,6 +4,10 @@
 
 #include "presentation/panels/common/PanelBase.h"
 
+namespace Tallgrass::Persistence {
+class PreferenceStore;
+}
+
 namespace Tallgrass::Presentation::Hud {
 class UIController;
 }
@@ -45,6 +49,7 @@ private:
     void Remove();
 
     Hud::UIController* uiController = nullptr;
+    Persistence::PreferenceStore* preferences = nullptr;
     float rateUsInterval = initialRateUsInterval;
     float timer = initialRateUsInterval;
     bool removed = false;

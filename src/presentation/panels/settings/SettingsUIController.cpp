@@ -32,7 +32,9 @@ std::string Lower(std::string text) {
 // A missing switch is on. The game writes only "True" and "False"; a text edited into
 // something else is no switch state, and the switch stays on.
 bool ReadSwitch(const std::string& key) {
-    const std::string text = Persistence::Preferences().GetString(key, "True");
+    const auto* preferences = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
+    if (!preferences) return true;
+    const std::string text = preferences->GetString(key, "True");
     const std::string lower = Lower(text);
     if (lower == "true") return true;
     if (lower == "false") return false;
@@ -40,10 +42,12 @@ bool ReadSwitch(const std::string& key) {
     return true;
 }
 
+// A scene without a preference store (a test's) keeps the switch for the run only.
 void WriteSwitch(const std::string& key, bool on) {
-    auto& preferences = Persistence::Preferences();
-    preferences.SetString(key, on ? "True" : "False");
-    preferences.Save();
+    auto* preferences = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
+    if (!preferences) return;
+    preferences->SetString(key, on ? "True" : "False");
+    preferences->Save();
 }
 
 std::string IconName(const char* prefix, bool on) { return std::string(prefix) + (on ? "True" : "False"); }
