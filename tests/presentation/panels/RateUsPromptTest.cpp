@@ -65,6 +65,8 @@ struct Answer {
     bool asksAgain;
 };
 
+void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.button; }
+
 class RateUsAnswerTest : public RateUsPromptTest, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(RateUsAnswerTest, TheAnswerIsKeptAndLaterAloneAsksAgainAfter900Seconds) {

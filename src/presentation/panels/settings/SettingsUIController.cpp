@@ -155,6 +155,7 @@ void SettingsUIController::OpenPanel() {
 }
 
 void SettingsUIController::ClosePanel() {
+    if (!isOpen) return;
     if (creditsOpen && creditsPanelGO)
         AnimationsController::FadeOut(*creditsPanelGO, AnimationCancelType::CancelIfPlaying, FadeOutTime, 0, &Object());
     creditsOpen = false;
