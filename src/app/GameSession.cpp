@@ -21,9 +21,14 @@ constexpr int MaxStartUpFrames = 8;
 }  // namespace
 
 GameSession::GameSession(const Options& options, Models::SaveUse use, View sessionView)
-    : clock(StartTime(options)), host(options, clock), saveUse(use), view(sessionView) {}
+    : clock(StartTime(options)), host(options, clock), saveUse(use), view(sessionView) {
+    Servarium::Register<Services::Links::ILinkOpener>(&links);
+}
 
-GameSession::~GameSession() { Stop(); }
+GameSession::~GameSession() {
+    Stop();
+    Servarium::Unregister<Services::Links::ILinkOpener>(&links);
+}
 
 void GameSession::Start() {
     gameReady = false;

@@ -6,6 +6,7 @@
 #include "app/GameHost.h"
 #include "core/Clock.h"
 #include "game/GameLifecycle.h"
+#include "services/links/RecordingLinkOpener.h"
 
 namespace Tallgrass::Engine {
 class Application;
@@ -61,6 +62,8 @@ public:
     bool IsGameReady() const { return gameReady; }
     // The bonus offers, as the bonus panel shows them; null in a scene without one.
     Presentation::Panels::BonusOffering* Offers();
+    // Links the game asked to open: a session without a window only records them.
+    const std::vector<std::string>& OpenedLinks() const { return links.Opened(); }
     FakeClock& Clock() { return clock; }
     ResourceLoader& Resources() { return host.Resources(); }
     const Options& GetOptions() const { return host.GetOptions(); }
@@ -70,6 +73,7 @@ private:
 
     FakeClock clock;
     GameHost host;
+    Services::Links::RecordingLinkOpener links;
     Models::SaveUse saveUse;
     View view;
     std::unique_ptr<Engine::Application> engine;

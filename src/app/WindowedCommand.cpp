@@ -5,7 +5,9 @@
 
 #include "app/EngineOptions.h"
 #include "app/GameHost.h"
+#include "app/SystemLinkOpener.h"
 #include "core/Clock.h"
+#include "core/Servarium.h"
 #include "platform/app/Application.h"
 #include "presentation/SceneCatalog.h"
 
@@ -25,6 +27,13 @@ int RunWindowedCommand(const Options& options) {
     SystemClock clock;
     try {
         GameHost host(options, clock);
+        // A player's window opens links in the system's browser.
+        SystemLinkOpener linkOpener;
+        Servarium::Register<Services::Links::ILinkOpener>(&linkOpener);
+        struct Unregister {
+            SystemLinkOpener* opener;
+            ~Unregister() { Servarium::Unregister<Services::Links::ILinkOpener>(opener); }
+        } unregister{&linkOpener};
         // The gallery shows the widgets; it plays no game and keeps no save.
         Models::GameLifecycle* lifecycle = gallery ? nullptr : &host.Launch(Models::SaveUse::LoadAndSave);
         auto app = Engine::Application::CreateWindowed(size, "Tallgrass", Engine::SpriteLibrary(host.Resources().Root()));

@@ -14,6 +14,7 @@
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/bonus/BonusPanel.h"
 #include "presentation/panels/plant/PlantPanel.h"
+#include "presentation/panels/settings/SettingsPanel.h"
 
 namespace Tallgrass::Presentation {
 namespace {
@@ -29,7 +30,7 @@ class BoosterRules final : public Engine::Component {
 void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Engine::Scene& scene = app.GetScene();
     // The sound service first: everything that starts after it may ask for IAudio.
-    Audio::BuildAudio(scene);
+    Engine::SceneObject& audio = Audio::BuildAudio(scene);
     Services::Ads::BuildAds(scene);
     scene.CreateObject("BoosterRules").AddComponent<BoosterRules>();
     const Farm::FarmPlan plan = Farm::FarmPlan::FromTables();
@@ -38,6 +39,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Panels::BuildPlantPanel(hud.panels, app.Sprites());
     Panels::BuildBonusPanel(hud.panels, hud.ui.Object(), app.Sprites());
     Panels::BuildBoosterPanel(hud, app.Sprites());
+    Panels::BuildSettingsPanel(hud, audio, app.Sprites());
 }
 
 }  // namespace Tallgrass::Presentation

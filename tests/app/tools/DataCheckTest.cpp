@@ -123,6 +123,17 @@ TEST_F(ShippedDataCheckTest, ThreeBrokenFilesGiveThreeErrorsAndTheirCount) {
               std::vector<std::string>(lines.begin(), lines.begin() + 3));
 }
 
+TEST_F(ShippedDataCheckTest, AMalformedLinksFileIsNamedAndStopsStartUp) {
+    Break("Links.json", "\"appId\": \"\"", "\"appId\": 7");
+    const std::string message = "tallgrass: Links.json:3:3: \"appId\" must hold a text, not number";
+    for (const char* command : {"check-data", "script -"}) {
+        SCOPED_TRACE(command);
+        const auto run = Tallgrass::Testing::RunTallgrass(std::string(command) + " --resources '" + Resources().string() + "'");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
 // The check covers the sprite manifest too, which the engine and not the model reads.
 TEST_F(ShippedDataCheckTest, OneErrorIsCountedAsOne) {
     Break("sprites.json", "\"scale\": 0.72", "\"scale\": 7.2");

@@ -123,7 +123,7 @@ TEST_F(SpriteLibraryTest, TheShippedManifestHasEveryAnimalOfTheDataTables) {
     EXPECT_EQ(static_cast<int>(sprites.GetSpritesInFolder("Images/UI/Generators/1x").size()), animals);
     for (const char* path : {"Images/UI/SideBoosters/default", "Images/UI/SideBoosters/default_art",
                              "Images/UI/SideBoosters/default_ads", "Images/UI/SideBoosters/Van",
-                             "Images/UI/Settings/1x/Sound-True", "Images/UI/Settings/1x/Vibration-False"})
+                             "Images/UI/Settings/1x/Sound-True", "Images/UI/Settings/1x/Vib-False"})
         EXPECT_TRUE(sprites.GetSprite(path)) << path;
 }
 
