@@ -13,6 +13,7 @@
 #include "presentation/farm/FarmPlan.h"
 #include "presentation/hud/HudBuilder.h"
 #include "presentation/panels/upgrade/HeaderComponent.h"
+#include "presentation/panels/upgrade/PageCulling.h"
 #include "presentation/panels/upgrade/PageDots.h"
 #include "presentation/panels/upgrade/UpgradeRow.h"
 #include "presentation/panels/upgrade/UpgradeUIController.h"
@@ -99,8 +100,11 @@ UpgradeUIController& BuildUpgradePanel(const Hud::HudParts& hud, const Farm::Far
     pages.content = &RectOf(content);
     controller.scrollSnap = &pages;
     controller.ContentPanel = &content;
+    auto& culling = view.AddComponent<PageCulling>();
+    culling.pages = &pages;
     for (const Farm::FarmPlan::Area& area : plan.areas) {
         SceneObject& page = CreateUIObject(content, area.name);
+        culling.groups.push_back(&page.AddComponent<CanvasGroup>());
         auto& column = page.AddComponent<VerticalLayoutGroup>();
         column.padding = {0, 0, 6, 0};
         column.spacing = RowSpacing;

@@ -85,7 +85,7 @@ void BuildButtons(SceneObject& row, UpgradeContainerController& c, const SpriteL
     c.btnx10Upgrade->Object().SetActive(false);
 
     SceneObject& maxed = CreateUIObject(row, "goMaxedInfo");
-    Place(maxed, {1, 0.5f}, {330, 120}, {-30, 0}, {1, 0.5f});
+    Place(maxed, {1, 0.5f}, {390, 120}, {-30, 0}, {1, 0.5f});
     Image& pill = AddPanel(maxed, Style::Straw, 60);
     pill.borderWidth = 6;
     pill.borderColor = Style::DarkWood;
@@ -93,7 +93,7 @@ void BuildButtons(SceneObject& row, UpgradeContainerController& c, const SpriteL
     Image& star = CreateImage(maxed, "Star", sprites.GetSprite("Images/UI/Common/Star"));
     Place(star.Object(), {0, 0.5f}, {76, 76}, {22, 0}, {0, 0.5f});
     star.raycastTarget = false;
-    Text& mark = Widgets::InkText(maxed, "txtMaxed", "", 40);
+    Text& mark = Widgets::InkText(maxed, "txtMaxed", "", 38);
     Stretch(mark.Object(), {100, 14, 6, 6});
     Widgets::Localize(mark.Object(), "maxed");
     maxed.SetActive(false);

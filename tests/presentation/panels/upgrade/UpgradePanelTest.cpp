@@ -233,9 +233,25 @@ TEST_F(UpgradePanelTest, ASwipeTurnsToTheNextAreaWhoseBannerTakesTheHeader) {
     Open();
     auto& header = Component<Presentation::Panels::HeaderComponent>(std::string(Card) + "headerComponent");
     EXPECT_EQ(header.txtEnvironmentName->text, "Home");
+    auto drawn = [this](const char* area) {
+        return Component<Engine::CanvasGroup>(std::string(Card) + "scrollSnap/ContentPanel/" + area).alpha > 0;
+    };
+    EXPECT_TRUE(drawn("Home"));
+    EXPECT_FALSE(drawn("Barnyard"));
     const auto window = app->WindowSize();
-    input->Drag({window.x * 0.8f, window.y * 0.6f}, {window.x * 0.2f, window.y * 0.6f});
+    const Engine::Vector2 from{window.x * 0.8f, window.y * 0.6f};
+    input->Press(from);
+    input->Move({window.x * 0.6f, from.y});
+    input->Move({window.x * 0.4f, from.y});
+    // Half way, both pages are on screen; the others are not drawn at all.
+    EXPECT_TRUE(drawn("Home"));
+    EXPECT_TRUE(drawn("Barnyard"));
+    EXPECT_FALSE(drawn("Pond"));
+    input->Move({window.x * 0.2f, from.y});
+    input->Release({window.x * 0.2f, from.y});
     Seconds(1);
+    EXPECT_FALSE(drawn("Home"));
+    EXPECT_TRUE(drawn("Barnyard"));
     EXPECT_EQ(Component<Engine::PageScrollView>(std::string(Card) + "scrollSnap").CurrentPage(), 1);
     EXPECT_EQ(header.txtEnvironmentName->text, "Barnyard");
     const Engine::SpritePtr banner = Presentation::Widgets::SpriteLookup::Find("Images/UI/Upgrade_Panel/1x/Headers/Barnyard");
