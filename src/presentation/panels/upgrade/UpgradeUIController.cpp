@@ -24,7 +24,6 @@ void UpgradeUIController::Start() {
     Servarium::Register<UpgradeUIController>(this);
     registered = true;
     game = Servarium::RequestIfRegistered<Models::Game>();
-    if (!container) container = canvas;
     BuildPages();
     OnPageChanged(0);
     upgradeStateChanged = Models::GeneratorBase::UpgradeStateChanged.Subscribe([this](Models::GeneratorBase& g, bool can) {
