@@ -15,6 +15,7 @@
 #include "presentation/panels/bonus/BonusPanel.h"
 #include "presentation/panels/plant/PlantPanel.h"
 #include "presentation/panels/settings/SettingsPanel.h"
+#include "presentation/panels/upgrade/UpgradePanel.h"
 
 namespace Tallgrass::Presentation {
 namespace {
@@ -40,6 +41,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Panels::BuildBonusPanel(hud.panels, hud.ui.Object(), app.Sprites());
     Panels::BuildBoosterPanel(hud, app.Sprites());
     Panels::BuildSettingsPanel(hud, audio, app.Sprites());
+    Panels::BuildUpgradePanel(hud, plan, app.Sprites());
 }
 
 }  // namespace Tallgrass::Presentation
