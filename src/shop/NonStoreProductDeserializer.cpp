@@ -18,38 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-// Where each element of the root array starts, so an error can point at its product.
-std::vector<std::size_t> ElementOffsets(std::string_view text) {
-    std::vector<std::size_t> offsets;
-    int depth = 0;
-    bool inString = false;
-    bool expectElement = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (expectElement && c != ']') {
-            offsets.push_back(i);
-            expectElement = false;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            ++depth;
-            if (depth == 1 && c == '[') expectElement = true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-            expectElement = false;
-        } else if (c == ',' && depth == 1) {
-            expectElement = true;
-        }
-    }
-    return offsets;
-}
-
 // Reads on past a broken product, and past a broken part of one, so every fault of the
 // catalog is reported; only a product without a fault becomes a record.
 class CatalogReader {
@@ -65,6 +33,7 @@ public:
             return {};
         }
         offsets = ElementOffsets(text);
+        places.emplace(text);
         std::vector<NonStoreProductData> records;
         for (std::size_t i = 0; i < root->size(); ++i)
             if (auto record = ReadProduct((*root)[i], i)) records.push_back(std::move(*record));
@@ -74,7 +43,7 @@ public:
 private:
     void Add(std::size_t index, const std::string& value, const std::string& problem) {
         const std::size_t offset = index < offsets.size() ? offsets[index] : 0;
-        const TextPlace place = PlaceInText(text, offset);
+        const TextPlace place = places ? places->At(offset) : PlaceInText(text, offset);
         errors.Add(DataError(fileName, place.line, place.column, value, problem));
     }
 
@@ -172,6 +141,7 @@ private:
     std::string fileName;
     DataErrors& errors;
     std::vector<std::size_t> offsets;
+    std::optional<TextPlaces> places;
     std::set<std::string> ids;
 };
 

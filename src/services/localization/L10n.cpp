@@ -1,10 +1,11 @@
 #include "services/localization/L10n.h"
 
-#include <fstream>
+#include <algorithm>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "core/FileRead.h"
 #include "core/Log.h"
 #include "core/ResourceLoader.h"
 #include "core/StaticState.h"
@@ -18,18 +19,23 @@ namespace Tallgrass::Services::Localization {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 const bool resetRegistered = (StaticState::RegisterReset([] { L10n::ResetInstance(); }), true);
 
-// "l10n.json" is read line by line and the lines joined, as it was written.
-std::optional<std::string> ReadJoinedLines(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+// "l10n.json" is read line by line and the lines joined, as it was written: without
+// their line feeds and the carriage return before each.
+std::optional<std::string> ReadJoinedLines(const fs::path& path, std::string& error) {
+    const auto bytes = ReadFileBytes(path, error);
+    if (!bytes) return std::nullopt;
     std::string joined;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        joined += line;
+    std::size_t start = 0;
+    while (start < bytes->size()) {
+        const std::size_t feed = std::min(bytes->find('\n', start), bytes->size());
+        std::size_t end = feed;
+        if (end > start && (*bytes)[end - 1] == '\r') --end;
+        joined.append(*bytes, start, end - start);
+        start = feed + 1;
     }
     return joined;
 }
@@ -56,8 +62,13 @@ std::unique_ptr<L10n> L10n::Deserialize() {
         Log::Info("L10n: L10n directory or the l10n.json does not exist");
         return nullptr;
     }
-    const auto text = ReadJoinedLines(file);
-    if (!text || Helpers::HashHelper::ComputeSHA1Hash(*text) != Persistence::Preferences().GetString(DigestKey, "")) {
+    std::string error;
+    const auto text = ReadJoinedLines(file, error);
+    if (!text) {
+        Log::Warning("L10n: " + file.string() + " " + error + "; the default language is used");
+        return nullptr;
+    }
+    if (Helpers::HashHelper::ComputeSHA1Hash(*text) != Persistence::Preferences().GetString(DigestKey, "")) {
         Log::Warning("L10n: Hashes do not match");
         return nullptr;
     }
