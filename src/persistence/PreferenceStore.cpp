@@ -50,13 +50,15 @@ void PreferenceStore::Load() {
     values.clear();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    const auto text = Persistence::ReadWholeFile(file);
+    std::string readError;
+    const auto text = Persistence::ReadWholeFile(file, readError);
     std::string problem;
-    Json document;
+    // Read in any order: the values go into a map.
+    nlohmann::json document;
     if (!text) {
-        problem = "the file cannot be opened";
+        problem = "the file " + readError;
     } else {
-        document = Json::parse(*text, nullptr, false);
+        document = nlohmann::json::parse(*text, nullptr, false);
         if (document.is_discarded() || !document.is_object()) problem = "it is not a JSON object";
     }
     if (problem.empty()) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game/Game.h"
+#include "core/JsonData.h"
 #include "core/Log.h"
 #include "persistence/DataDirectory.h"
 #include "persistence/DurableFile.h"
@@ -44,7 +45,9 @@ std::optional<std::string> ReadVerifiedText() {
     const bool fileExists = fs::is_regular_file(file, ec);
 
     if (fileExists) {
-        auto text = Persistence::ReadWholeFile(file);
+        std::string error;
+        auto text = Persistence::ReadWholeFile(file, error);
+        if (!text) Log::Error("Serializer: " + file.string() + " " + error);
         if (text && HashHelper::ComputeSHA1Hash(*text) == digest) {
             // A temporary file next to a good save is a save that never got its digest.
             RemoveQuietly(temporary);
@@ -137,7 +140,7 @@ std::unique_ptr<Models::Game> Serializer::Deserialize<Models::Game>() {
     if (!text) return nullptr;
     std::unique_ptr<Models::Game> game;
     try {
-        const Json document = Json::parse(*text);
+        const Json document = ParseOrderedJson(*text);
         const SaveSchema schema = BuildSaveSchema();
         game = Models::Game::CreateForRestore();
         ReadContext context(schema);

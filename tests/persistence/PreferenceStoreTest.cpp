@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/DataDirectoryTest.h"
+#include "core/FileRead.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         OpenPreferences();
         EXPECT_EQ(preferences->GetInt("Version"), 1);
     }
+}
+
+TEST_F(PreferenceStoreTest, AFileLargerThan16MBIsKeptAsideWithTheReason) {
+    WriteFile(File(), std::string(Tallgrass::MaxReadFileBytes, ' ') + R"({"int":{"Version":1}})");
+    OpenPreferences();
+    EXPECT_FALSE(preferences->HasKey("Version"));
+    EXPECT_TRUE(log.Contains("(the file is larger than 16 MB"));
+    EXPECT_EQ(FilesStartingWith("preferences.unreadable-"), 1u);
 }
 
 TEST_F(PreferenceStoreTest, ASaveTheDiskRefusesIsLoggedAndKeepsTheValuesInMemory) {
