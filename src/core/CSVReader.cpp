@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "core/Quote.h"
+
 namespace Tallgrass::Helpers {
 namespace {
 
@@ -153,7 +155,7 @@ CSVTable CSVReader::Parse(const TextResource& resource, DataErrors& errors) {
             const std::string& missing = header[values.size()];
             errors.Add(DataError(table.fileName, lineNumber, static_cast<int>(values.size() + 1), "",
                                  "is missing: the row has " + std::to_string(values.size()) + " of " +
-                                     std::to_string(header.size()) + " values (column \"" + missing + "\")"));
+                                     std::to_string(header.size()) + " values (column " + Quoted(missing) + ")"));
             continue;
         }
         if (values.size() > header.size()) {
@@ -189,7 +191,7 @@ const std::string& CSVTable::Text(const std::string& column, std::size_t row) co
 DataError CSVTable::ErrorAt(const std::string& columnName, std::size_t row, const std::string& problem) const {
     const CSVColumn& column = Column(columnName);
     return DataError(fileName, column.lines.at(row), column.index, column.values.at(row),
-                     problem + " (column \"" + columnName + "\")");
+                     problem + " (column " + Quoted(columnName) + ")");
 }
 
 float CSVTable::Float(const std::string& columnName, std::size_t row, DataErrors& errors, float fallback) const {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/Quote.h"
+
 namespace Tallgrass::Helpers {
 namespace {
 
@@ -106,7 +108,7 @@ std::optional<float> Extensions::TryConvertToSeconds(std::string_view time) {
 
 float Extensions::ConvertToSeconds(std::string_view time) {
     auto seconds = TryConvertToSeconds(time);
-    if (!seconds) throw std::invalid_argument("not a duration of hours and minutes: \"" + std::string(time) + "\"");
+    if (!seconds) throw std::invalid_argument("not a duration of hours and minutes: " + Quoted(time));
     return *seconds;
 }
 
@@ -125,7 +127,7 @@ std::optional<LocalDateTime> Extensions::TryParseDateWithCultureInfo(std::string
 
 LocalDateTime Extensions::ParseDateWithCultureInfo(std::string_view dateString) {
     auto date = TryParseDateWithCultureInfo(dateString);
-    if (!date) throw std::invalid_argument("not a date of the form dd.MM.yyyy HH:mm:ss: \"" + std::string(dateString) + "\"");
+    if (!date) throw std::invalid_argument("not a date of the form dd.MM.yyyy HH:mm:ss: " + Quoted(dateString));
     return *date;
 }
 

@@ -4,14 +4,13 @@
 #include <system_error>
 
 #include "core/FileRead.h"
+#include "core/Quote.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 fs::path ExecutableDirectory() {
     std::error_code error;

@@ -8,6 +8,7 @@
 
 #include "core/DataErrors.h"
 #include "core/JsonData.h"
+#include "core/Quote.h"
 #include "core/Extensions.h"
 #include "core/ResourceLoader.h"
 #include "shop/GemPayment.h"
@@ -128,7 +129,7 @@ private:
             PayoutData payoutData{type->get<std::string>(), data->get<std::string>()};
             if (auto problem = PayoutDataProblem(payoutData)) {
                 Add(index, productId,
-                    "has a " + which + " (\"" + payoutData.Type + "\") whose \"Data\" \"" + payoutData.Data + "\" " +
+                    "has a " + which + " (" + Quoted(payoutData.Type) + ") whose \"Data\" " + Quoted(payoutData.Data) + " " +
                         *problem);
                 continue;
             }

@@ -4,6 +4,7 @@
 
 #include "boosters/SideBoosterFactory.h"
 #include "core/Extensions.h"
+#include "core/Quote.h"
 
 namespace Tallgrass::Models::Shop {
 
@@ -32,7 +33,7 @@ std::optional<std::string> PayoutDataProblem(const PayoutData& payout) {
         auto parts = ParseMultiplierData(data);
         if (!parts) return "does not start with a duration of hours and minutes (4:00-2)";
         if (!Boosters::SideBoosterFactory::IsKnownType("Multiplier-" + parts->multiplierName))
-            return "names a multiplier the game does not have (\"Multiplier-" + parts->multiplierName + "\")";
+            return "names a multiplier the game does not have (" + Quoted("Multiplier-" + parts->multiplierName) + ")";
     } else if (type == "TimeJump") {
         if (!Helpers::Extensions::TryConvertToSeconds(data)) return "is not a duration of hours and minutes (1:30)";
     }

@@ -50,7 +50,7 @@ void Clock(ScriptContext& context, const ScriptArgs& args) {
         return;
     }
     auto time = LocalDateTime::ParseIso(value);
-    if (!time) throw ScriptError("clock needs +S or yyyy-MM-ddTHH:mm:ss, not \"" + value + "\"");
+    if (!time) throw ScriptError("clock needs +S or yyyy-MM-ddTHH:mm:ss, not " + Quoted(value));
     context.Session().Clock().Set(*time);
 }
 

@@ -67,7 +67,7 @@ void Ui(ScriptContext& context, const ScriptArgs& args) {
 
 void Screenshot(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "screenshot FILE");
-    if (!EngineOf(context).Screenshot(args[0])) context.Refuse("cannot write the screenshot " + args[0]);
+    if (!EngineOf(context).Screenshot(args[0])) context.Refuse("cannot write the screenshot " + Quoted(args[0]));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ using InputHandler = void (*)(Engine::InputSimulator&, ScriptContext&, const Scr
 
 float Coordinate(const std::string& text, const std::string& what) {
     const double value = ParseNumber(text, what);
-    if (!std::isfinite(value) || std::abs(value) > 1e6) throw ScriptError(what + " must be a window pixel, not \"" + text + "\"");
+    if (!std::isfinite(value) || std::abs(value) > 1e6) throw ScriptError(what + " must be a window pixel, not " + Quoted(text));
     return static_cast<float>(value);
 }
 
@@ -75,7 +75,7 @@ void Pinch(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args
 
 void Key(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "key back");
-    if (args[0] != "back") throw ScriptError("key knows only \"back\", not \"" + args[0] + "\"");
+    if (args[0] != "back") throw ScriptError("key knows only \"back\", not " + Quoted(args[0]));
     input.BackKey();
 }
 
@@ -83,7 +83,7 @@ void Click(Engine::InputSimulator& input, ScriptContext& context, const ScriptAr
     ExpectArgs(args, 1, 1, "click PATH");
     const auto rect = WindowRectOfPath(EngineOf(context), args[0]);
     if (!rect) {
-        context.Refuse("click: nothing to click at \"" + args[0] + "\"");
+        context.Refuse("click: nothing to click at " + Quoted(args[0]));
         return;
     }
     // Window rectangles have their corner at the top-left, so the centre is the same.

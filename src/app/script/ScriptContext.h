@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "app/script/CommandTable.h"
+#include "core/Quote.h"
 #include "game/Game.h"
 
 namespace Tallgrass::App {

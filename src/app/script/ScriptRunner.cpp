@@ -50,7 +50,7 @@ double ParseNumber(const std::string& text, const std::string& what) {
         if (used == text.size()) return value;
     } catch (const std::exception&) {
     }
-    throw ScriptError(what + " must be a number, not \"" + text + "\"");
+    throw ScriptError(what + " must be a number, not " + Quoted(text));
 }
 
 long long ParseInteger(const std::string& text, const std::string& what) {
@@ -60,7 +60,7 @@ long long ParseInteger(const std::string& text, const std::string& what) {
         if (used == text.size()) return value;
     } catch (const std::exception&) {
     }
-    throw ScriptError(what + " must be an integer, not \"" + text + "\"");
+    throw ScriptError(what + " must be an integer, not " + Quoted(text));
 }
 
 void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const std::string& usage) {
@@ -82,7 +82,7 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out) {
             std::size_t nameLength = 0;
             const CommandHandler* handler = table.Find(words, nameLength);
             if (!handler) {
-                std::cerr << "script:" << context.line << ": unknown command \"" << words[0] << "\"\n";
+                std::cerr << "script:" << context.line << ": unknown command " << Quoted(words[0]) << '\n';
                 return 2;
             }
             try {
@@ -110,7 +110,7 @@ int RunScriptCommand(const Options& options) {
     if (file == "-") return RunScript(options, std::cin, std::cout);
     std::ifstream in(file);
     if (!in) {
-        std::cerr << "tallgrass: cannot read script " << file << '\n';
+        std::cerr << "tallgrass: cannot read script " << Shortened(file) << '\n';
         return 2;
     }
     return RunScript(options, in, std::cout);

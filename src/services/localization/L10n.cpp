@@ -7,6 +7,7 @@
 
 #include "core/FileRead.h"
 #include "core/Log.h"
+#include "core/Quote.h"
 #include "core/ResourceLoader.h"
 #include "core/StaticState.h"
 #include "persistence/DataDirectory.h"
@@ -99,7 +100,7 @@ void L10n::InitializeL10n(const std::optional<std::string>& name) {
     } else if (name) {
         // The remembered file is outside input: only a shipped language's name may
         // reach the resource loader.
-        Log::Warning("L10n: the remembered language \"" + *name + "\" is not shipped; using " + chosen);
+        Log::Warning("L10n: the remembered language " + Quoted(*name) + " is not shipped; using " + chosen);
     }
     LoadLanguageResources(chosen);
 }
@@ -135,7 +136,7 @@ bool L10n::HasLanguage(const std::string& name) const {
 void L10n::SetLanguage(const std::string& name) {
     L10n& current = t();
     if (!current.HasLanguage(name)) {
-        Log::Error("L10n: \"" + name + "\" is not a shipped language");
+        Log::Error("L10n: " + Quoted(name) + " is not a shipped language");
         return;
     }
     current.LoadLanguageResources(name);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonData.h"
+#include "core/Quote.h"
 
 namespace Tallgrass::Services::Localization {
 namespace {
@@ -26,11 +27,11 @@ std::optional<LanguageTexts> ReadLanguage(const ResourceLoader& loader, const st
 void CompareKeys(const LanguageTexts& reference, const LanguageTexts& language, DataErrors& errors) {
     for (const auto& [key, text] : reference.texts)
         if (!language.texts.count(key))
-            errors.Add(DataError(language.fileName, "lacks the key \"" + key + "\" of " + reference.fileName));
+            errors.Add(DataError(language.fileName, "lacks the key " + Quoted(key) + " of " + reference.fileName));
     for (const auto& [key, text] : language.texts)
         if (!reference.texts.count(key))
             errors.Add(DataError(language.fileName,
-                                 "has the key \"" + key + "\", which " + reference.fileName + " does not have"));
+                                 "has the key " + Quoted(key) + ", which " + reference.fileName + " does not have"));
 }
 
 }  // namespace
