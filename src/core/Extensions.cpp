@@ -103,7 +103,8 @@ std::optional<float> Extensions::TryConvertToSeconds(std::string_view time) {
     const auto hours = ParseInt(time.substr(0, colon));
     const auto minutes = ParseInt(next == std::string_view::npos ? rest : rest.substr(0, next));
     if (!hours || !minutes) return std::nullopt;
-    return static_cast<float>(*hours * 3600 + *minutes * 60);
+    // In 64 bits: 999999 hours are more seconds than an int holds.
+    return static_cast<float>(static_cast<long long>(*hours) * 3600 + static_cast<long long>(*minutes) * 60);
 }
 
 float Extensions::ConvertToSeconds(std::string_view time) {

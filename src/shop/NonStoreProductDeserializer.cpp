@@ -102,6 +102,11 @@ private:
             Add(index, productId, "has an \"Amount\" outside the 32-bit range");
             return nullptr;
         }
+        // A free product pays out again and again, and a negative price pays the buyer.
+        if (amount->get<long long>() <= 0) {
+            Add(index, productId, "has an \"Amount\" that is not a positive number of gems");
+            return nullptr;
+        }
         return std::make_shared<GemPayment>(amount->get<std::int32_t>());
     }
 
