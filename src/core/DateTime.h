@@ -27,6 +27,13 @@ public:
                                    int microsecond = 0);
     // The earliest representable moment, 0001-01-01T00:00:00.
     static LocalDateTime MinValue();
+    // The latest moment the save file's "yyyy-MM-ddTHH:mm:ss" holds, 9999-12-31T23:59:59.
+    static LocalDateTime MaxValue();
+
+    // The moment `seconds` later (earlier when negative), to the nearest microsecond;
+    // nothing when `seconds` is not finite or the moment lies outside MinValue() to
+    // MaxValue().
+    std::optional<LocalDateTime> AfterSeconds(double seconds) const;
 
     int Year() const;
     int Month() const;

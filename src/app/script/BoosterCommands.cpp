@@ -57,6 +57,7 @@ void Away(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "away S");
     const double seconds = ParseNumber(args[0], "S");
     if (!(seconds >= 0) || !std::isfinite(seconds)) throw ScriptError("S must be a non-negative number of seconds");
+    CheckClockReach(context, seconds, "S");
     context.Session().Pause(true);
     context.Session().Clock().Advance(seconds);
     context.Session().Pause(false);
