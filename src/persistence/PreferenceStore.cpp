@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/JsonData.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "persistence/DurableFile.h"
@@ -53,13 +54,15 @@ void PreferenceStore::Load() {
     std::string readError;
     const auto text = Persistence::ReadWholeFile(file, readError);
     std::string problem;
-    // Read in any order: the values go into a map.
-    nlohmann::json document;
+    Json document;
     if (!text) {
         problem = "the file " + readError;
     } else {
-        document = nlohmann::json::parse(*text, nullptr, false);
-        if (document.is_discarded() || !document.is_object()) problem = "it is not a JSON object";
+        try {
+            document = ParseOrderedJson(*text);
+        } catch (const nlohmann::json::exception&) {
+        }
+        if (!document.is_object()) problem = "it is not a JSON object";
     }
     if (problem.empty()) {
         for (const auto& [section, entries] : document.items()) {

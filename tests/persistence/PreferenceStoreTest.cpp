@@ -82,6 +82,15 @@ TEST_F(PreferenceStoreTest, AFileLargerThan16MBIsKeptAsideWithTheReason) {
     EXPECT_EQ(FilesStartingWith("preferences.unreadable-"), 1u);
 }
 
+// A value nested 200000 deep is read without recursion and refused like any other.
+TEST_F(PreferenceStoreTest, ADeeplyNestedValueIsKeptAside) {
+    const std::size_t depth = 200000;
+    WriteFile(File(), R"({"int":{"Version":)" + std::string(depth, '[') + std::string(depth, ']') + "}}");
+    OpenPreferences();
+    EXPECT_FALSE(preferences->HasKey("Version"));
+    EXPECT_TRUE(log.Contains("\"Version\" is not a 32-bit integer"));
+}
+
 TEST_F(PreferenceStoreTest, ASaveTheDiskRefusesIsLoggedAndKeepsTheValuesInMemory) {
     // A folder in place of the file's parent: no user, root included, can write there.
     WriteFile(dataDir / "blocker", "x");
