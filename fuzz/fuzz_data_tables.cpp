@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "FuzzSupport.h"
 #include "core/DataErrors.h"
@@ -20,8 +21,9 @@ namespace {
 
 using namespace Tallgrass;
 
+// As many hearts as a double holds: every price that is a number can be paid.
 struct Hearts final : Models::IMainCurrencyIncreaser {
-    double IncreaseMainCurrency() override { return 1e300; }
+    double IncreaseMainCurrency() override { return std::numeric_limits<double>::max(); }
 };
 
 void Write(const std::filesystem::path& file, const std::string& text) {
