@@ -54,11 +54,16 @@ inline const std::filesystem::path& ScratchFolder() {
 
 inline std::filesystem::path ShippedResources() { return std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources"; }
 
-// For one input: every static event and cache emptied and an empty scratch folder,
-// then both again at the end.
+// For one input: every static event and cache emptied and an empty scratch folder;
+// at the end the statics are emptied again and the folder removed.
 class FreshProcessState {
 public:
-    FreshProcessState() { Reset(); }
+    FreshProcessState() {
+        Reset();
+        std::error_code ignored;
+        std::filesystem::create_directories(ScratchFolder(), ignored);
+    }
+    // The folder goes too: a fuzzer in fork mode runs many processes.
     ~FreshProcessState() { Reset(); }
     FreshProcessState(const FreshProcessState&) = delete;
     FreshProcessState& operator=(const FreshProcessState&) = delete;
@@ -68,7 +73,6 @@ private:
         StaticState::ResetAllForTests();
         std::error_code ignored;
         std::filesystem::remove_all(ScratchFolder(), ignored);
-        std::filesystem::create_directories(ScratchFolder(), ignored);
     }
 };
 
