@@ -1,18 +1,12 @@
 #include "presentation/panels/shop/PurchaseApproveUIContainer.h"
 
-#include "core/Servarium.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "presentation/animations/AnimationsController.h"
-#include "presentation/hud/UIController.h"
 #include "services/localization/L10n.h"
 
 namespace Tallgrass::Presentation::Panels {
 
-using Animations::AnimationsController;
-using Models::Animations::AnimationCancelType;
 using Models::Animations::AnimationType;
 
 void PurchaseApproveUIContainer::Setup(const std::string& productName, std::function<void()> useAction) {
@@ -27,20 +21,13 @@ void PurchaseApproveUIContainer::Setup(const std::string& productName, std::func
     OpenPanel();
 }
 
-void PurchaseApproveUIContainer::OpenPanel() {
-    // A pop-up stops a fade-out still running, which would otherwise hide the panel
-    // that has just opened again at its end.
-    AnimationsController::Popup(Object(), AnimationCancelType::CancelIfPlaying, PopupTime, 0);
-    isOpen = true;
-    if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>()) ui->AttachDimPanel(Object());
-}
+// A pop-up stops a fade-out still running, which would otherwise hide the panel that
+// has just opened again at its end.
+void PurchaseApproveUIContainer::OpenPanel() { ShowPanel(AnimationCancelType::CancelIfPlaying); }
 
 void PurchaseApproveUIContainer::ClosePanel() {
     // Once closed, a second close would let go of whichever panel holds the dim layer now.
-    if (!isOpen) return;
-    isOpen = false;
-    AnimationsController::FadeOut(Object(), AnimationCancelType::DontCancel, FadeOutTime, 0);
-    if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>()) ui->DetachDimPanel(Object());
+    if (isOpen) HidePanel();
 }
 
 void PurchaseApproveUIContainer::OnAnimationStart(Engine::Transform&, AnimationType type) {

@@ -3,10 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/Component.h"
-#include "presentation/animations/IAnimationOnComplete.h"
-#include "presentation/animations/IAnimationOnStart.h"
-#include "presentation/hud/IUIPanel.h"
+#include "presentation/panels/common/PanelBase.h"
 
 namespace Tallgrass::Engine {
 class Button;
@@ -18,14 +15,9 @@ namespace Tallgrass::Presentation::Panels {
 
 // The shop's confirmation: "Would you like to use" a product, with the button that uses
 // it. It takes the dim layer, so it stands over the shop and the back key closes it.
-class PurchaseApproveUIContainer final : public Engine::Component,
-                                         public Hud::IUIPanel,
-                                         public Models::Animations::IAnimationOnStart,
-                                         public Models::Animations::IAnimationOnComplete {
+// The panel's own object is the part that pops up and fades out.
+class PurchaseApproveUIContainer final : public PanelBase {
 public:
-    static constexpr float PopupTime = 0.5f;
-    static constexpr float FadeOutTime = 0.3f;
-
     Engine::Button* useButton = nullptr;
     Engine::CanvasGroup* canvasGroup = nullptr;
     Engine::Text* questionText = nullptr;
@@ -34,13 +26,13 @@ public:
     void Setup(const std::string& productName, std::function<void()> useAction);
     void OpenPanel() override;
     void ClosePanel() override;
-    bool IsOpen() const { return isOpen; }
 
+    // Only a fade-out keeps the panel from taking taps.
     void OnAnimationStart(Engine::Transform& senderTransform, Models::Animations::AnimationType type) override;
     void OnAnimationComplete(Engine::Transform& senderTransform, Models::Animations::AnimationType type) override;
 
-private:
-    bool isOpen = false;
+protected:
+    void Awake() override { container = &Object(); }
 };
 
 }  // namespace Tallgrass::Presentation::Panels

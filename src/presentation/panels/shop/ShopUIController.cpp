@@ -220,7 +220,9 @@ float ShopUIController::ScrollTarget(const Engine::SceneObject& section) const {
 }
 
 Engine::Routine ShopUIController::Scroll(float target) {
-    // The first frame only waits, so the list has been laid out.
+    // Its first frame only waits, so the list has been laid out: the start runs up to
+    // the first wait, the first frame's turn up to the second.
+    co_await Engine::NextFrame();
     co_await Engine::NextFrame();
     for (;;) {
         // A finger on the list takes over; a list that now fits has nowhere to go.
