@@ -301,4 +301,25 @@ TEST_F(ShopPanelTest, OpeningTwiceRestartsNothingAndReopeningWhileItFadesKeepsTh
     EXPECT_TRUE(Scroll().Enabled());
 }
 
+TEST_F(ShopPanelTest, TheShopOpeningOverTheFarmDrawnFromTheLastFrameMatchesAFullRedraw) {
+    Launch();
+    auto pixels = [this] {
+        std::vector<unsigned char> read(540 * 960 * 4);
+        EXPECT_TRUE(app->GetGraphics().ReadPixels(read.data(), 540 * 4));
+        return read;
+    };
+    app->Render();
+    Shop().OpenPanel();
+    // The opening frame changes hundreds of calls at once, then the pop-up moves them all.
+    for (int frame = 0; frame < 40; frame += 3) {
+        SCOPED_TRACE(frame);
+        Frames(3);
+        app->Render();
+        const auto incremental = pixels();
+        app->GetGraphics().Invalidate();
+        app->Render();
+        EXPECT_TRUE(incremental == pixels());
+    }
+}
+
 }  // namespace
