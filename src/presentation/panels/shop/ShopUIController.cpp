@@ -56,6 +56,7 @@ void ShopUIController::Start() {
     // The products change only while the shop is open.
     SetUpdatableStates(false);
     languageChanged = L10n::LanguageChanged.Subscribe([this] { OnLanguageChanged(); });
+    // Built open so that this start runs with the scene's; the shop starts closed.
     Object().SetActive(false);
 
     auto* levels = Servarium::RequestIfRegistered<Models::LevelManager>();

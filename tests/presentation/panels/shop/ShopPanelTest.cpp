@@ -15,6 +15,7 @@
 #include "presentation/panels/shop/ProductCardUI.h"
 #include "presentation/panels/shop/PurchaseApproveUIContainer.h"
 #include "presentation/panels/shop/ShopUIController.h"
+#include "services/localization/L10n.h"
 #include "shop/ExpirableShopProduct.h"
 #include "shop/ShopManager.h"
 
@@ -320,6 +321,20 @@ TEST_F(ShopPanelTest, TheShopOpeningOverTheFarmDrawnFromTheLastFrameMatchesAFull
         app->Render();
         EXPECT_TRUE(incremental == pixels());
     }
+}
+
+TEST_F(ShopPanelTest, ALanguageSwitchRewritesTheCardsAndTheQuestion) {
+    using Services::Localization::L10n;
+    Launch();
+    L10n::SetLanguage("Español");
+    Frame();
+    OpenShop();
+    EXPECT_EQ(TextAt(Card("Special", "Special-Harvest") + "/txtTitle"), L10n::t()["Special-Harvest"]);
+    EXPECT_NE(L10n::t()["Special-Harvest"], "Harvest Festival");
+    EXPECT_EQ(TextAt(Card("Multiplier", "Multiplier-2x-4h") + "/txtProductName"), L10n::t()["Multiplier-2"]);
+    Buy("Multiplier", "Multiplier-2x-4h");
+    EXPECT_EQ(TextAt(std::string(Approve) + "/questionText"),
+              L10n::t()["useProductQuestion"] + L10n::t()["Multiplier-2x-4h"]);
 }
 
 }  // namespace
