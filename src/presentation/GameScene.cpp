@@ -16,6 +16,7 @@
 #include "presentation/panels/plant/PlantPanel.h"
 #include "presentation/panels/settings/SettingsPanel.h"
 #include "presentation/panels/upgrade/UpgradePanel.h"
+#include "presentation/panels/shop/ShopPanel.h"
 
 namespace Tallgrass::Presentation {
 namespace {
@@ -42,6 +43,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Panels::BuildBoosterPanel(hud, app.Sprites());
     Panels::BuildSettingsPanel(hud, audio, app.Sprites());
     Panels::BuildUpgradePanel(hud, plan, app.Sprites());
+    Panels::BuildShopPanel(hud, app.Sprites());
 }
 
 }  // namespace Tallgrass::Presentation
