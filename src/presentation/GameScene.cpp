@@ -13,6 +13,7 @@
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/bonus/BonusPanel.h"
 #include "presentation/panels/plant/PlantPanel.h"
+#include "presentation/vehicles/VehiclesBuilder.h"
 
 namespace Tallgrass::Presentation {
 namespace {
@@ -35,6 +36,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Hud::HudParts hud = Hud::BuildHud(app, farm.arrows, farm.produceInfoContainer, settings.showSplash);
     Panels::BuildPlantPanel(hud.panels, app.Sprites());
     Panels::BuildBonusPanel(hud.panels, hud.ui.Object(), app.Sprites());
+    Vehicles::BuildSideBoosters(app, farm, hud);
 }
 
 }  // namespace Tallgrass::Presentation

@@ -16,6 +16,7 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterAudioCommands(table);
     RegisterSceneCommands(table);
     RegisterBonusCommands(table);
+    RegisterVehicleCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -16,5 +16,6 @@ void RegisterAdCommands(CommandTable& table);
 void RegisterAudioCommands(CommandTable& table);
 void RegisterSceneCommands(CommandTable& table);
 void RegisterBonusCommands(CommandTable& table);
+void RegisterVehicleCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "boosters/MainBooster.h"
-#include "boosters/TimedSideBoost.h"
 #include "core/Servarium.h"
 #include "game/GameBase.h"
 #include "game/GameControllerBase.h"
@@ -14,21 +13,12 @@ BoosterTimeAway::BoosterTimeAway() {
     appPaused = Models::GameControllerBase::AppPaused.Subscribe([](bool paused) {
         if (paused) return;
         CatchUpMainBoosters();
-        CatchUpSideBoosters();
     });
 }
 
 void BoosterTimeAway::CatchUpMainBoosters() {
     for (const auto& booster : Servarium::Request<Models::GameBase>()->MainBoosters)
         if (!booster->IsPassive()) booster->CalculateRemainingTime();
-}
-
-void BoosterTimeAway::CatchUpSideBoosters() {
-    // A copy: the time-away step only shortens timers, yet a timer that runs out takes
-    // its booster off the game's list.
-    const auto running = Servarium::Request<Models::GameBase>()->SideBoosters;
-    for (const auto& booster : running)
-        if (auto* timed = dynamic_cast<Models::Boosters::TimedSideBoost*>(booster.get())) timed->CalculateRemainingTime();
 }
 
 }  // namespace Tallgrass::Presentation::Panels

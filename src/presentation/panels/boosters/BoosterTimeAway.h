@@ -5,8 +5,8 @@
 namespace Tallgrass::Presentation::Panels {
 
 // The booster panels' rule for a return to the app: the time spent away is applied to
-// the timers of the main boosters that are used by hand and of the running timed side
-// boosters.
+// the timers of the main boosters that are used by hand (the side boosters' own rule
+// is Vehicles::SideBoosterTimeAway).
 class BoosterTimeAway {
 public:
     BoosterTimeAway();
@@ -14,7 +14,6 @@ public:
     BoosterTimeAway& operator=(const BoosterTimeAway&) = delete;
 
     static void CatchUpMainBoosters();
-    static void CatchUpSideBoosters();
 
 private:
     ScopedConnection appPaused;
