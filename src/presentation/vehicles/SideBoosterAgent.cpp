@@ -50,9 +50,9 @@ void SideBoosterAgent::ResetMission() {
 
 float SideBoosterAgent::PathLength() const { return path ? path->Length() : 0; }
 
-bool SideBoosterAgent::IsMoving() const { return CurrentState() == moveState.get(); }
+bool SideBoosterAgent::IsMoving() const { return moveState && CurrentState() == moveState.get(); }
 
-bool SideBoosterAgent::IsWaiting() const { return CurrentState() == waitState.get(); }
+bool SideBoosterAgent::IsWaiting() const { return waitState && CurrentState() == waitState.get(); }
 
 void SideBoosterAgent::FollowPath() {
     if (!path) return;
