@@ -114,6 +114,7 @@ SideBoosterAgent& BuildVehicle(SceneObject& parent, const VehicleRoute& route, c
     auto& indicator = indicatorObject.AddComponent<SparkleIndicator>();
     indicator.sprite = sprites.GetSprite("Images/Farm/Scenery/Sparkles");
     indicator.radius = route.size * 0.7f;
+    indicator.size = route.size * 0.42f;
     indicator.lift = route.size * 0.3f;
     indicator.sortingOrder = SparkleOrder;
     indicatorObject.SetActive(false);

@@ -40,7 +40,8 @@ void SideBoosterAgentBase::ResetMission() {
     stateMachine->SetState(*initialState);
     IsInteracting = false;
     Object().SetActive(false);
-    if (auto* spawner = Servarium::RequestIfRegistered<SideBoosterSpawnerManager>()) spawner->ResetSpawnTime(Type(), 10, 20);
+    if (auto* spawner = Servarium::RequestIfRegistered<SideBoosterSpawnerManager>())
+        spawner->ResetSpawnTime(Type(), SideBoosterSpawnerManager::NextSpawnMin, SideBoosterSpawnerManager::NextSpawnMax);
 }
 
 void SideBoosterAgentBase::OnTouchEnded(Engine::Vector2 /*screenPos*/) {

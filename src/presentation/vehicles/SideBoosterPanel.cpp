@@ -42,7 +42,7 @@ VerticalLayoutGroup& Column(SceneObject& column, float spacing, float alignment)
 
 Template OfferButtonTemplate(const SpriteLibrary& sprites) {
     SpritePtr video = sprites.GetSprite("Images/UI/SideBoosters/default_ads");
-    return Template{"boostButton", [video](SceneObject& object) {
+    return Template{SideBoosterUIController::FreeButtonName, [video](SceneObject& object) {
                         Button& button = Widgets::MakeRoundIconButton(object, nullptr, Style::Pumpkin, OfferSize);
                         button.Object().Find("Face/Icon")->AddComponent<OfferPulse>();
                         // The little screen says the offer is a video away.
@@ -53,7 +53,7 @@ Template OfferButtonTemplate(const SpriteLibrary& sprites) {
 }
 
 Template CountdownTemplate() {
-    return Template{"boostUsageContainer", [](SceneObject& object) {
+    return Template{SideBoosterUsageUIContainer::FreeName, [](SceneObject& object) {
                         Place(object, {0, 1}, CountdownSize, {}, {0, 1});
                         Image& back = AddPanel(object, Style::DarkWood.WithAlpha(0.9f), CountdownSize.y / 2);
                         back.borderWidth = 6;
@@ -123,9 +123,10 @@ SideBoosterInfoPanelContainer& BuildInfoPanel(SideBoosterUIController& controlle
 }  // namespace
 
 SideBoosterUIController& BuildSideBoosterUI(Hud::HudParts& hud, const SpriteLibrary& sprites) {
-    // Down the right edge, under the shop's place beneath the gems.
+    // Down the right edge from a little above the middle: clear of the top strip, where
+    // the vehicles wait beside the areas' signs, and of the shop beneath the gems.
     SceneObject& offers = CreateUIObject(hud.canvas, "Offers");
-    Place(offers, {1, 1}, {OfferSize + 20, 4 * (OfferSize + 24)}, {-24, -480}, {1, 1});
+    Place(offers, {1, 1}, {OfferSize + 20, 4 * (OfferSize + 24)}, {-24, -860}, {1, 1});
     Column(offers, 24, 0.5f);
     // Under the hearts counter, at the top left.
     SceneObject& usage = CreateUIObject(hud.canvas, "BoostUsage");

@@ -19,6 +19,8 @@ class SideBoosterSpawnerManager final : public Engine::Component, public IServic
 public:
     static constexpr float FirstSpawnMin = 5;
     static constexpr float FirstSpawnMax = 10;
+    static constexpr float NextSpawnMin = 10;
+    static constexpr float NextSpawnMax = 20;
 
     // The vehicles; a scene setting.
     std::vector<SideBoosterAgentBase*> sideBoosterAgents;

@@ -96,6 +96,8 @@ void SideBoosterUIController::HideButton(const std::string& type) {
         Log::Error("SideBoosterUICont::HideButton -> This actually should not be happening???");
         return;
     }
+    // Renamed, so that a path with the type names only the button that shows.
+    found->second->SetName(FreeButtonName);
     if (buttonPool) buttonPool->Despawn(*found->second);
     type2buttonGOMap.erase(found);
 }

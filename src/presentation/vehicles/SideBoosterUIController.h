@@ -32,6 +32,8 @@ class SideBoosterUIController final : public Panels::PanelBase, public IService 
 public:
     static constexpr const char* ArtSuffix = "_art";
     static constexpr const char* AdsSuffix = "_ads";
+    // What a pooled offer button is called while no offer uses it.
+    static constexpr const char* FreeButtonName = "boostButton";
 
     Engine::SceneObject* boostUsageContainerParent = nullptr;
     Engine::SceneObject* boostButtonParentTransform = nullptr;

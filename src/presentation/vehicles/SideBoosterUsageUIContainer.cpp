@@ -42,6 +42,7 @@ void SideBoosterUsageUIContainer::Update(float deltaTime) {
 void SideBoosterUsageUIContainer::OnStateChanged(const std::string& type, BoosterState state) {
     if (state != BoosterState::Ended || !sideBooster || sideBooster->Type() != type) return;
     sideBooster.reset();
+    Object().SetName(FreeName);
     if (pool) pool->Despawn(Object());
 }
 

@@ -23,6 +23,8 @@ namespace Tallgrass::Presentation::Vehicles {
 class SideBoosterUsageUIContainer final : public Engine::Component {
 public:
     static constexpr float WaitTimeForUpdate = 1.0f;
+    // What a pooled display is called while no booster uses it.
+    static constexpr const char* FreeName = "boostUsageContainer";
 
     Engine::Image* imgIcon = nullptr;
     Engine::Text* txtTime = nullptr;

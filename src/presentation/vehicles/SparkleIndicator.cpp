@@ -59,7 +59,7 @@ void SparkleIndicator::Draw(Engine::Graphics& graphics, const Engine::Camera& ca
         const float side = size * sparkle.scale * (0.35f + 0.65f * beat) * unit;
         const float x = centre.x + sparkle.right * unit;
         const float y = centre.y + (lift + sparkle.up) * unit;
-        graphics.DrawSprite(*sprite, {x - side / 2, y - side / 2, side, side}, Engine::Color{1, 1, 1, 0.45f + 0.55f * beat});
+        graphics.DrawSprite(*sprite, {x - side / 2, y - side / 2, side, side}, Engine::Color{1, 1, 1, 0.6f + 0.4f * beat});
     }
 }
 
