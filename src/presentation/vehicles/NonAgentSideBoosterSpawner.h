@@ -29,9 +29,6 @@ public:
     // The player has opened the type's offer: its button stays as long as it is open.
     void SetInteractingSideBooster(const std::string& type);
 
-    const Models::Boosters::SideBoosterTimers& SpawnTimers() const { return timerDataListForSpawn; }
-    const Models::Boosters::SideBoosterTimers& DespawnTimers() const { return timerDataListForDespawn; }
-
 protected:
     void Awake() override;
     void Start() override;

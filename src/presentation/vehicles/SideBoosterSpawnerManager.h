@@ -29,7 +29,6 @@ public:
     void ResetSpawnTime(const std::string& type, float minTime, float maxTime);
     const std::map<std::string, SideBoosterAgentBase*>& Type2AgentDict() const { return type2AgentDict; }
     SideBoosterAgentBase* AgentOf(const std::string& type) const;
-    const Models::Boosters::SideBoosterTimers& Timers() const { return timerDataListForSpawn; }
 
 protected:
     void Awake() override;
