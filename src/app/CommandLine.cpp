@@ -32,8 +32,7 @@ struct CommandSpec {
 constexpr CommandSpec Commands[] = {
     {"play", Play, "", 0, "play the game in a window (the command may be left out)"},
     {"script", Script, " [FILE]", 1,
-     "run a game headless from a script (standard input when FILE is - or absent);\n"
-     "                       `help` in a script lists the commands of the language"},
+     "run a game headless from a script (standard input when FILE is - or absent); its --help lists the commands"},
     {"sim", Sim, "", 0, "run the balance simulator"},
     {"gallery", Gallery, "", 0, "show the widget gallery in a window"},
     {"check-data", CheckData, "", 0, "load every table, catalog and language file and report errors"},
@@ -98,7 +97,7 @@ std::string Program(const std::string& command) { return command == "play" ? "ta
 
 // "  --size WxH" padded to the column where the help text starts.
 std::string Padded(std::string head) {
-    head.resize(std::max<std::size_t>(head.size() + 1, 23), ' ');
+    head.resize(std::max<std::size_t>(head.size() + 1, 27), ' ');
     return head;
 }
 
