@@ -288,7 +288,7 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
     // Asked for help or the version, the rest of the line does not matter.
     if (!options.Has("--help") && !options.Has("--version") && options.positional.size() > command.maxPositional) {
         const std::string& extra = options.positional[command.maxPositional];
-        return CommandLineError{Program(options.command) + " takes " +
+        return CommandLineError{options.command + " takes " +
                                     (command.maxPositional == 0 ? std::string("no arguments") : "one FILE") +
                                     ", not also " + Quoted(extra),
                                 options.command};

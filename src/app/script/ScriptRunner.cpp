@@ -37,7 +37,9 @@ std::string UnknownCommandMessage(const CommandTable& table, const std::vector<s
     const std::string said = words.size() > 1 ? words[0] + " " + words[1] : words[0];
     const std::string text =
         words.size() > 1 ? "unknown command \"" + said + "\"; " : "\"" + said + "\" is not a whole command; ";
-    return text + words[0] + " is followed by one of:\n" + CommandReference(begun);
+    std::string list = CommandReference(begun);
+    if (!list.empty()) list.pop_back();  // the runner ends the message's line
+    return text + words[0] + " is followed by one of:\n" + list;
 }
 
 }  // namespace
