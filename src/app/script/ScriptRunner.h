@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -21,5 +22,8 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out, c
 
 // `tallgrass script [FILE]`.
 int RunScriptCommand(const Options& options);
+
+// The commands of the language, as `help` lists them (for `tallgrass script --help`).
+std::string ScriptLanguageHelp();
 
 }  // namespace Tallgrass::App
