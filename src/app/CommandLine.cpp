@@ -111,7 +111,7 @@ Commands:
   sim                  run the balance simulator (--policy greedy|idle|casual, --hours H,
                        --days D, --taps-per-second N, --sessions-per-day N,
                        --session-minutes M, --csv FILE, --plot FILE.svg, --from-save,
-                       --report)
+                       --report); --policy tutorial plays a new game's tutorial
   gallery              show the widget gallery
   check-data           load every table, catalog and language file and report errors
 

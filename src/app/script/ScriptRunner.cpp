@@ -67,6 +67,15 @@ void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const 
     if (args.size() < min || args.size() > max) throw ScriptError("usage: " + usage);
 }
 
+void RunScriptLine(ScriptContext& context, const std::string& line) {
+    const auto words = Words(line);
+    if (words.empty()) return;
+    std::size_t nameLength = 0;
+    const CommandHandler* handler = context.Table().Find(words, nameLength);
+    if (!handler) throw ScriptError("unknown command \"" + words[0] + "\"");
+    (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
+}
+
 int RunScript(const Options& options, std::istream& script, std::ostream& out) {
     CommandTable table;
     RegisterAllCommands(table);
@@ -77,16 +86,8 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out) {
         std::string text;
         while (std::getline(script, text)) {
             ++context.line;
-            const auto words = Words(text);
-            if (words.empty()) continue;
-            std::size_t nameLength = 0;
-            const CommandHandler* handler = table.Find(words, nameLength);
-            if (!handler) {
-                std::cerr << "script:" << context.line << ": unknown command \"" << words[0] << "\"\n";
-                return 2;
-            }
             try {
-                (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
+                RunScriptLine(context, text);
             } catch (const ScriptError& error) {
                 std::cerr << "script:" << context.line << ": " << error.what() << '\n';
                 return 2;
