@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "core/Quote.h"
+
 namespace Tallgrass::App {
 namespace {
 
@@ -57,7 +59,7 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
     if (i < argc && argv[i][0] != '-') {
         const std::string_view command = argv[i];
         if (std::find(std::begin(Commands), std::end(Commands), command) == std::end(Commands))
-            return CommandLineError{"unknown command \"" + std::string(command) + "\" (see tallgrass --help)"};
+            return CommandLineError{"unknown command " + Quoted(command) + " (see tallgrass --help)"};
         options.command = command;
         ++i;
     }
@@ -69,7 +71,7 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
         }
         if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
             const OptionSpec* known = FindOption(arg);
-            if (!known) return CommandLineError{"unknown option " + arg + " (see tallgrass --help)"};
+            if (!known) return CommandLineError{"unknown option " + Shortened(arg) + " (see tallgrass --help)"};
             if (!known->takesValue) {
                 options.flags.push_back(arg);
                 continue;
@@ -87,7 +89,7 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
                 std::uint64_t seed = 0;
                 auto res = std::from_chars(value.data(), value.data() + value.size(), seed);
                 if (res.ec != std::errc{} || res.ptr != value.data() + value.size())
-                    return CommandLineError{"--seed needs a non-negative integer, not \"" + value + "\""};
+                    return CommandLineError{"--seed needs a non-negative integer, not " + Quoted(value)};
                 options.seed = seed;
             } else if (arg == "--resources") {
                 options.resources = value;

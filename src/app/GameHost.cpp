@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Log.h"
+#include "core/Quote.h"
 #include "core/Servarium.h"
 #include "platform/net/SystemNetworkReachability.h"
 #include "services/localization/L10n.h"
@@ -14,7 +15,7 @@ namespace Tallgrass::App {
 LocalDateTime StartTime(const Options& options) {
     if (!options.clock) return SystemClock().Now();
     auto parsed = LocalDateTime::ParseIso(*options.clock);
-    if (!parsed) throw std::invalid_argument("--clock needs yyyy-MM-ddTHH:mm:ss, not \"" + *options.clock + "\"");
+    if (!parsed) throw std::invalid_argument("--clock needs yyyy-MM-ddTHH:mm:ss, not " + Quoted(*options.clock));
     return *parsed;
 }
 

@@ -10,6 +10,7 @@
 #include "presentation/farm/UpgradeCostReports.h"
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/bonus/BonusOffering.h"
+#include "presentation/vehicles/SideBoosterTimeAway.h"
 
 namespace Tallgrass::App {
 namespace {
@@ -38,6 +39,7 @@ void GameSession::Start() {
         // They listen from before the start, as the scene's panels would.
         bonusOffering = std::make_unique<Presentation::Panels::BonusOffering>();
         boosterTimeAway = std::make_unique<Presentation::Panels::BoosterTimeAway>();
+        sideBoosterTimeAway = std::make_unique<Presentation::Vehicles::SideBoosterTimeAway>();
         upgradeCostReports = std::make_unique<Presentation::Farm::UpgradeCostReports>();
         lifecycle.StartWithoutScene();
         return;
@@ -77,6 +79,7 @@ void GameSession::Stop() {
     if (engine) engine->ResetScene();
     upgradeCostReports.reset();
     boosterTimeAway.reset();
+    sideBoosterTimeAway.reset();
     bonusOffering.reset();
     host.EndLaunch();
 }

@@ -19,6 +19,9 @@ namespace Tallgrass::Presentation::Panels {
 class BonusOffering;
 class BoosterTimeAway;
 }  // namespace Tallgrass::Presentation::Panels
+namespace Tallgrass::Presentation::Vehicles {
+class SideBoosterTimeAway;
+}
 
 namespace Tallgrass::Models {
 class Game;
@@ -82,6 +85,7 @@ private:
     // Without a scene, the rules its panels and views carry.
     std::unique_ptr<Presentation::Panels::BonusOffering> bonusOffering;
     std::unique_ptr<Presentation::Panels::BoosterTimeAway> boosterTimeAway;
+    std::unique_ptr<Presentation::Vehicles::SideBoosterTimeAway> sideBoosterTimeAway;
     std::unique_ptr<Presentation::Farm::UpgradeCostReports> upgradeCostReports;
 };
 

@@ -1,18 +1,16 @@
 #include "core/ResourceLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "core/FileRead.h"
+#include "core/Quote.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 fs::path ExecutableDirectory() {
     std::error_code error;
@@ -112,11 +110,10 @@ TextResource ResourceLoader::LoadText(std::string_view name) const {
     TextResource resource;
     resource.name = std::string(name);
     resource.fileName = (fs::path(std::string(name)).parent_path() / path.filename()).generic_string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ResourceError(resource.fileName, "cannot be opened");
-    std::ostringstream text;
-    text << file.rdbuf();
-    resource.text = std::move(text).str();
+    std::string error;
+    auto text = ReadFileBytes(path, error);
+    if (!text) throw ResourceError(resource.fileName, error);
+    resource.text = std::move(*text);
     return resource;
 }
 

@@ -17,6 +17,7 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterSceneCommands(table);
     RegisterBonusCommands(table);
     RegisterSettingsCommands(table);
+    RegisterVehicleCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -71,7 +71,8 @@ void Ui(ScriptContext& context, const ScriptArgs& args) {
 
 void Screenshot(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "screenshot FILE");
-    if (!EngineOf(context).Screenshot(args[0])) context.Refuse("cannot write the screenshot " + args[0]);
+    if (!context.Limits().outsideEffects) return context.Refuse("this run writes no screenshots");
+    if (!EngineOf(context).Screenshot(args[0])) context.Refuse("cannot write the screenshot " + Quoted(args[0]));
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ std::optional<Engine::Rect> WindowRectOfPath(Engine::Application& app, const std
 }
 
 void RunEngineFrames(ScriptContext& context, int count, float deltaTime) {
-    for (int i = 0; i < count; ++i) context.Session().Frame(deltaTime);
+    for (int i = 0; i < count; ++i) context.Frame(deltaTime);
 }
 
 void RegisterEngineCommands(CommandTable& table) {

@@ -39,7 +39,7 @@ using InputHandler = void (*)(Engine::InputSimulator&, ScriptContext&, const Scr
 
 float Coordinate(const std::string& text, const std::string& what) {
     const double value = ParseNumber(text, what);
-    if (!std::isfinite(value) || std::abs(value) > 1e6) throw ScriptError(what + " must be a window pixel, not \"" + text + "\"");
+    if (!std::isfinite(value) || std::abs(value) > 1e6) throw ScriptError(what + " must be a window pixel, not " + Quoted(text));
     return static_cast<float>(value);
 }
 
@@ -79,7 +79,7 @@ void Pinch(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args
 
 void Key(Engine::InputSimulator& input, ScriptContext&, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "key back");
-    if (args[0] != "back") throw ScriptError("key knows only \"back\", not \"" + args[0] + "\"");
+    if (args[0] != "back") throw ScriptError("key knows only \"back\", not " + Quoted(args[0]));
     input.BackKey();
 }
 
@@ -100,15 +100,15 @@ void Click(Engine::InputSimulator& input, ScriptContext& context, const ScriptAr
     Engine::Application& app = EngineOf(context);
     const std::string& path = args[0];
     const Engine::SceneObject* object = FindByPath(app, path);
-    if (!object) throw ScriptError("click: nothing to click at \"" + path + "\"");
+    if (!object) throw ScriptError("click: nothing to click at " + Quoted(path));
     for (int i = 0; i < MaxSettleFrames && object->ActiveInHierarchy() && !Settled(*object); ++i) RunEngineFrames(context, 1);
     const auto rect = object->ActiveInHierarchy() ? app.WindowRectOf(*object) : std::nullopt;
-    if (!rect) throw ScriptError("click: \"" + path + "\" is hidden");
+    if (!rect) throw ScriptError("click: " + Quoted(path) + " is hidden");
     // Window rectangles have their corner at the top-left, so the centre is the same.
     const Engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
     const Engine::Vector2 window = app.WindowSize();
     if (centre.x < 0 || centre.y < 0 || centre.x >= window.x || centre.y >= window.y)
-        throw ScriptError("click: \"" + path + "\" is outside the window (its centre is at " +
+        throw ScriptError("click: " + Quoted(path) + " is outside the window (its centre is at " +
                           std::to_string(static_cast<int>(centre.x)) + ", " + std::to_string(static_cast<int>(centre.y)) + ")");
     input.Tap(centre);
 }

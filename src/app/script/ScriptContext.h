@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
+#include "app/script/ScriptRunner.h"
 #include "app/script/CommandTable.h"
+#include "core/Quote.h"
 #include "game/Game.h"
 
 namespace Tallgrass::App {
@@ -23,9 +25,14 @@ public:
 // What a command handler works with.
 class ScriptContext {
 public:
-    ScriptContext(GameSession& s, const CommandTable& t, std::ostream& o) : session(s), table(t), out(o) {}
+    ScriptContext(GameSession& s, const CommandTable& t, std::ostream& o, const ScriptLimits& l = {})
+        : session(s), table(t), out(o), limits(l) {}
 
     GameSession& Session() { return session; }
+    // One frame of the session; a ScriptError once the script has run all its limits
+    // allow.
+    void Frame(float deltaTime);
+    const ScriptLimits& Limits() const { return limits; }
     Models::Game& Game() { return session.Game(); }
     const CommandTable& Table() const { return table; }
 
@@ -40,7 +47,14 @@ private:
     GameSession& session;
     const CommandTable& table;
     std::ostream& out;
+    ScriptLimits limits;
+    long long framesRun = 0;
 };
+
+// A ScriptError unless the session's clock can move by `seconds` (`what` names them
+// in the message): a finite number that keeps the clock within the years 1 to 9999,
+// which the save file holds.
+void CheckClockReach(ScriptContext& context, double seconds, const std::string& what);
 
 // Argument helpers that raise ScriptError with a clear text.
 double ParseNumber(const std::string& text, const std::string& what);

@@ -17,5 +17,6 @@ void RegisterAudioCommands(CommandTable& table);
 void RegisterSceneCommands(CommandTable& table);
 void RegisterBonusCommands(CommandTable& table);
 void RegisterSettingsCommands(CommandTable& table);
+void RegisterVehicleCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

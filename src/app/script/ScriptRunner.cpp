@@ -2,14 +2,32 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/script/CommandTable.h"
 #include "app/script/ScriptContext.h"
+#include "core/FileRead.h"
 #include "core/Log.h"
 
 namespace Tallgrass::App {
 namespace {
+
+// The next line without its line feed, or nothing at the end of the script. A line
+// is read only while the script stays within 16 MB, which no script comes near:
+// `total` counts what was read before.
+std::optional<std::string> NextLine(std::istream& script, std::size_t& total) {
+    std::string line;
+    bool any = false;
+    for (int c; (c = script.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (++total > MaxReadFileBytes) throw ScriptError("the script " + TooLargeError());
+        if (c == '\n') return line;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!any) return std::nullopt;
+    return line;
+}
 
 std::vector<std::string> Words(const std::string& line) {
     std::string text = line;
@@ -43,6 +61,13 @@ void ScriptContext::Print(const nlohmann::ordered_json& json) {
 
 void ScriptContext::Refuse(const std::string& message) { std::cerr << "script:" << line << ": " << message << '\n'; }
 
+void ScriptContext::Frame(float deltaTime) {
+    if (limits.maxFrames >= 0 && framesRun >= limits.maxFrames)
+        throw ScriptError("the script may run no more than " + std::to_string(limits.maxFrames) + " frames");
+    ++framesRun;
+    session.Frame(deltaTime);
+}
+
 double ParseNumber(const std::string& text, const std::string& what) {
     try {
         std::size_t used = 0;
@@ -50,7 +75,7 @@ double ParseNumber(const std::string& text, const std::string& what) {
         if (used == text.size()) return value;
     } catch (const std::exception&) {
     }
-    throw ScriptError(what + " must be a number, not \"" + text + "\"");
+    throw ScriptError(what + " must be a number, not " + Quoted(text));
 }
 
 long long ParseInteger(const std::string& text, const std::string& what) {
@@ -60,7 +85,12 @@ long long ParseInteger(const std::string& text, const std::string& what) {
         if (used == text.size()) return value;
     } catch (const std::exception&) {
     }
-    throw ScriptError(what + " must be an integer, not \"" + text + "\"");
+    throw ScriptError(what + " must be an integer, not " + Quoted(text));
+}
+
+void CheckClockReach(ScriptContext& context, double seconds, const std::string& what) {
+    if (!context.Session().Clock().Now().AfterSeconds(seconds))
+        throw ScriptError(what + " must be a number of seconds that keeps the clock within the years 1 to 9999");
 }
 
 void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const std::string& usage) {
@@ -68,26 +98,28 @@ void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const 
 }
 
 void RunScriptLine(ScriptContext& context, const std::string& line) {
-    const auto words = Words(line);
+    const std::vector<std::string> words = Words(line);
     if (words.empty()) return;
     std::size_t nameLength = 0;
     const CommandHandler* handler = context.Table().Find(words, nameLength);
-    if (!handler) throw ScriptError("unknown command \"" + words[0] + "\"");
+    if (!handler) throw ScriptError("unknown command " + Quoted(words[0]));
     (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
 }
 
-int RunScript(const Options& options, std::istream& script, std::ostream& out) {
+int RunScript(const Options& options, std::istream& script, std::ostream& out, const ScriptLimits& limits) {
     CommandTable table;
     RegisterAllCommands(table);
     try {
         GameSession session(options, Models::SaveUse::LoadAndSave, GameSession::View::Scene);
         session.Start();
-        ScriptContext context(session, table, out);
-        std::string text;
-        while (std::getline(script, text)) {
-            ++context.line;
+        ScriptContext context(session, table, out, limits);
+        std::size_t read = 0;
+        while (true) {
             try {
-                RunScriptLine(context, text);
+                ++context.line;
+                const auto text = NextLine(script, read);
+                if (!text) break;
+                RunScriptLine(context, *text);
             } catch (const ScriptError& error) {
                 std::cerr << "script:" << context.line << ": " << error.what() << '\n';
                 return 2;
@@ -111,7 +143,7 @@ int RunScriptCommand(const Options& options) {
     if (file == "-") return RunScript(options, std::cin, std::cout);
     std::ifstream in(file);
     if (!in) {
-        std::cerr << "tallgrass: cannot read script " << file << '\n';
+        std::cerr << "tallgrass: cannot read script " << Shortened(file) << '\n';
         return 2;
     }
     return RunScript(options, in, std::cout);

@@ -34,7 +34,7 @@ void Language(ScriptContext& /*context*/, const ScriptArgs& args) {
     if (!l10n.HasLanguage(args[0])) {
         std::string shipped;
         for (const std::string& name : l10n.Languages()) shipped += (shipped.empty() ? "" : ", ") + name;
-        throw ScriptError("unknown language \"" + args[0] + "\" (shipped: " + shipped + ")");
+        throw ScriptError("unknown language " + Quoted(args[0]) + " (shipped: " + shipped + ")");
     }
     L10n::SetLanguage(args[0]);
 }

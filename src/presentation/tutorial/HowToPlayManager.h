@@ -5,7 +5,7 @@
 
 #include "core/Event.h"
 #include "game/HowToPlayState.h"
-#include "game/StateMachine.h"
+#include "boosters/StateMachine.h"
 #include "platform/scene/Component.h"
 
 namespace Tallgrass::Models {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/StateMachine.h"
+#include "boosters/StateMachine.h"
 
 namespace Tallgrass::Presentation::Tutorial {
 

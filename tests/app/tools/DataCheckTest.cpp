@@ -146,4 +146,22 @@ TEST_F(ShippedDataCheckTest, OneErrorIsCountedAsOne) {
     EXPECT_EQ(lines[1], "1 error");
 }
 
+// The engine, not the model, reads the manifest: the hosts that open one stop on it
+// before the game starts, as check-data does.
+TEST_F(ShippedDataCheckTest, ABrokenSpriteManifestStopsTheScriptHostAndTheWindow) {
+    Break("sprites.json", "\"scale\": 0.72", "\"scale\": 7.2");
+    const std::string resources = " --resources '" + Resources().string() + "'";
+    for (const char* command : {"script -", "play"}) {
+        SCOPED_TRACE(command);
+        Tallgrass::Testing::TempDir data;
+        // A window that did open would run until closed.
+        const auto run = Tallgrass::Testing::RunTallgrass(command + resources + " --data-dir '" + data.Str() + "'",
+                                                          "state\n", "SDL_VIDEODRIVER=dummy timeout 60");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("tallgrass: sprites.json:2:3: \"Images/"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "GameData" / "gameData.json"));
+    }
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace Tallgrass::Helpers::StateMachine {
 
-// A state of a StateMachine, ticked while it is current.
+// One state of a StateMachine: ticked every step while current.
 class IState {
 public:
     virtual ~IState() = default;
@@ -16,18 +16,18 @@ public:
     virtual void OnExit() = 0;
 };
 
-// The small machine behind the tutorial's steps and the vehicles' routes. Transitions
-// are declared for a state's class, not for one state object, so two states of one
-// class leave by the same roads. A tick takes the first transition whose condition
-// holds (those from any state first), then ticks the state it lands in. The machine
-// keeps pointers to its states and owns none of them.
+// A small state machine for the vehicles and the tutorial. Transitions belong to a
+// state's class, not to one state object: two states of one class share them. Each
+// tick switches to the first state whose condition holds (the transitions from any
+// state first) and then ticks the state that is current. A state's OnEnter may switch
+// again; the machine does not own its states.
 class StateMachine {
 public:
     class Transition {
     public:
-        Transition(IState& to, std::function<bool()> condition) : To(to), Condition(std::move(condition)) {}
+        Transition(IState& to, std::function<bool()> condition) : To(&to), Condition(std::move(condition)) {}
 
-        IState& To;
+        IState* const To;
         const std::function<bool()> Condition;
     };
 
@@ -37,7 +37,6 @@ public:
 
     void AddTransition(IState& from, IState& to, std::function<bool()> predicate);
     void AddAnyTransition(IState& to, std::function<bool()> predicate);
-    // Leaves the current state and enters `state`; the current state again does nothing.
     void SetState(IState& state);
     void Tick(float deltaTime);
 
@@ -46,8 +45,7 @@ public:
 private:
     static const std::vector<Transition> EmptyTransitions;
 
-    void SetCurrentTransitions();
-    const Transition* FindTransition() const;
+    const Transition* GetTransition() const;
 
     IState* _currentState = nullptr;
     std::unordered_map<std::type_index, std::vector<Transition>> _transitions;

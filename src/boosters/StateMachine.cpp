@@ -1,4 +1,4 @@
-#include "game/StateMachine.h"
+#include "boosters/StateMachine.h"
 
 #include <typeinfo>
 
@@ -17,18 +17,14 @@ void StateMachine::AddAnyTransition(IState& to, std::function<bool()> predicate)
 void StateMachine::SetState(IState& state) {
     if (&state == _currentState) return;
     if (_currentState) _currentState->OnExit();
-    // Current before it is entered, so an OnEnter that switches again leaves it properly.
     _currentState = &state;
-    SetCurrentTransitions();
+    const auto found = _transitions.find(std::type_index(typeid(state)));
+    _currentTransitions = found != _transitions.end() ? &found->second : &EmptyTransitions;
+    // Stored before entering: an OnEnter that switches again leaves this state at once.
     state.OnEnter();
 }
 
-void StateMachine::SetCurrentTransitions() {
-    const auto found = _transitions.find(std::type_index(typeid(*_currentState)));
-    _currentTransitions = found != _transitions.end() ? &found->second : &EmptyTransitions;
-}
-
-const StateMachine::Transition* StateMachine::FindTransition() const {
+const StateMachine::Transition* StateMachine::GetTransition() const {
     for (const Transition& transition : _anyTransitions)
         if (transition.Condition()) return &transition;
     for (const Transition& transition : *_currentTransitions)
@@ -37,7 +33,7 @@ const StateMachine::Transition* StateMachine::FindTransition() const {
 }
 
 void StateMachine::Tick(float deltaTime) {
-    if (const Transition* transition = FindTransition()) SetState(transition->To);
+    if (const Transition* transition = GetTransition()) SetState(*transition->To);
     if (_currentState) _currentState->Tick(deltaTime);
 }
 
