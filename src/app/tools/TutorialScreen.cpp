@@ -24,7 +24,10 @@ TutorialScreen::TutorialScreen(const nlohmann::json& ui, Engine::Vector2 window)
         TutorialElement element{item.at("path").get<std::string>(),
                                 {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()}};
         element.isButton = item.contains("interactable");
-        element.interactable = element.isButton && item["interactable"].get<bool>();
+        // A button under another element takes no tap: what a player sees of it is
+        // not what a finger there would press.
+        element.interactable = element.isButton && item["interactable"].get<bool>() && !item.contains("coveredBy");
+        if (item.contains("visible") && !item["visible"].get<bool>()) continue;
         const Engine::Vector2 middle = element.rect.Center();
         // A spinning arrow is a line at times; it is still there.
         const bool drawn = element.rect.width > 0 || element.rect.height > 0;

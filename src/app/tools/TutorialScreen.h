@@ -18,7 +18,8 @@ struct TutorialElement {
 };
 
 // What a player sees of the screen, read from a `ui` line: the elements whose middle
-// lies in the window, in the order they are drawn. Paths are found by their end, as
+// lies in the window and that are not marked unseen, in the order they are drawn; a
+// button another element covers cannot be pressed. Paths are found by their end, as
 // `click` finds them ("btnPlant" is ".../plantUIContainer/btnPlant").
 class TutorialScreen {
 public:
