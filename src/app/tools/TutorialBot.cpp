@@ -115,9 +115,9 @@ private:
     void HandlePanel(const TutorialScreen& screen) {
         if (const auto* plant = screen.Button("btnPlant")) return Click(plant->path);
         if (const auto* collect = screen.Button("collectButton")) return Click(collect->path);
-        if (screen.Find("UpgradePanel/canvas"))
-            if (const auto* upgrade = screen.Button("btnUpgrade")) return Click(upgrade->path);
-        if (const auto* close = screen.Button("btnClose")) return Click(close->path);
+        // The drawer's rows have upgrade buttons too, under the shade of the panel.
+        if (const auto* upgrade = screen.Button("btnUpgrade", "Panels/UpgradePanel/")) return Click(upgrade->path);
+        if (const auto* close = screen.Button("btnClose", "Panels/")) return Click(close->path);
         Command("key back");
     }
 

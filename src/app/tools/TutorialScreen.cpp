@@ -42,9 +42,9 @@ const TutorialElement* TutorialScreen::Find(const std::string& tail) const {
     return nullptr;
 }
 
-const TutorialElement* TutorialScreen::Button(const std::string& tail) const {
+const TutorialElement* TutorialScreen::Button(const std::string& tail, const std::string& under) const {
     for (const auto& element : elements)
-        if (element.interactable && EndsWith(element.path, tail)) return &element;
+        if (element.interactable && element.path.rfind(under, 0) == 0 && EndsWith(element.path, tail)) return &element;
     return nullptr;
 }
 

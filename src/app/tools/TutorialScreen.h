@@ -26,8 +26,8 @@ public:
     TutorialScreen(const nlohmann::json& ui, Engine::Vector2 window);
 
     const TutorialElement* Find(const std::string& tail) const;
-    // A button that can be pressed, ending in `tail`.
-    const TutorialElement* Button(const std::string& tail) const;
+    // A button that can be pressed, ending in `tail` (and starting with `under`).
+    const TutorialElement* Button(const std::string& tail, const std::string& under = "") const;
     // The button drawn on top at `point` that can be pressed, if any.
     const TutorialElement* ButtonAt(Engine::Vector2 point) const;
     // The button a hand pointing down shows: the first under its fingertip.

@@ -2,36 +2,14 @@
 // tutorial, step by step, and finds nothing left of it in the next launch.
 #include "app/tools/TutorialBot.h"
 
-#include <filesystem>
-#include <random>
-
-#include "common/TallgrassTest.h"
+#include "common/ScriptTest.h"
 
 namespace {
 
 using Tallgrass::App::TutorialRun;
 
-class TutorialBotTest : public Tallgrass::Testing::TallgrassTest {
-protected:
-    void SetUp() override {
-        TallgrassTest::SetUp();
-        // The bot's session brings its own clock and random source, as the program does.
-        Tallgrass::Servarium::Unregister<Tallgrass::IClock>(&clock);
-        Tallgrass::Servarium::Unregister<Tallgrass::IRandom>(&random);
-        options.command = "sim";
-        options.dataDir = std::filesystem::temp_directory_path() /
-                          ("tallgrass-tutorial-bot-" + std::to_string(std::random_device{}()));
-        options.clock = "2026-12-23T10:00:00";
-        options.resources = std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources";
-    }
-    void TearDown() override {
-        TallgrassTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(options.dataDir, ignored);
-    }
-
-    Tallgrass::App::Options options;
-};
+// The bot runs script lines in a data folder of its own, as a script does.
+class TutorialBotTest : public Tallgrass::Testing::ScriptTest {};
 
 TEST_F(TutorialBotTest, ANewPlayerGoesThroughTheSevenStepsInOrderAndTheNextLaunchHasNoneLeft) {
     const TutorialRun run = Tallgrass::App::PlayTutorial(options, 600);
