@@ -66,7 +66,7 @@ constexpr OptionSpec KnownOptions[] = {
     {"--keep-going", Arity::Flag, Script, "",
      "a failed command is reported and the script goes on; the status is still 2"},
     {"--render-icon", Arity::SizeAndFile, Play, "SIZE FILE", "draw the program's icon, SIZE pixels square, as a PNG"},
-    {"--policy", Arity::Value, Sim, "NAME", "greedy (the default), idle or casual"},
+    {"--policy", Arity::Value, Sim, "NAME", "greedy (the default), idle, casual, or tutorial (plays a new game's tutorial)"},
     {"--hours", Arity::Value, Sim, "H", "hours the greedy or idle player plays (default 24)"},
     {"--days", Arity::Value, Sim, "D", "days of the casual player's calendar (default 21)"},
     {"--taps-per-second", Arity::Value, Sim, "N", "taps a second on the best-paying animal (default 0)"},

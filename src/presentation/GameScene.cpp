@@ -16,6 +16,7 @@
 #include "presentation/panels/settings/SettingsPanel.h"
 #include "presentation/panels/upgrade/UpgradePanel.h"
 #include "presentation/panels/shop/ShopPanel.h"
+#include "presentation/tutorial/TutorialBuilder.h"
 #include "presentation/vehicles/VehiclesBuilder.h"
 
 namespace Tallgrass::Presentation {
@@ -29,11 +30,12 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Hud::HudParts hud = Hud::BuildHud(app, farm.arrows, farm.produceInfoContainer, settings.showSplash);
     Panels::BuildPlantPanel(hud.panels, app.Sprites());
     Panels::BuildBonusPanel(hud.panels, hud.ui.Object(), app.Sprites());
-    Panels::BuildBoosterPanel(hud, app.Sprites());
+    Panels::BoosterUIController& boosters = Panels::BuildBoosterPanel(hud, app.Sprites());
     Panels::BuildSettingsPanel(hud, audio, app.Sprites());
-    Panels::BuildUpgradePanel(hud, plan, app.Sprites());
+    Panels::UpgradeUIController& upgrades = Panels::BuildUpgradePanel(hud, plan, app.Sprites());
     Panels::BuildShopPanel(hud, app.Sprites());
     Vehicles::BuildSideBoosters(app, farm, hud);
+    Tutorial::BuildTutorial(scene, plan, hud, boosters, upgrades, app.Sprites());
 }
 
 }  // namespace Tallgrass::Presentation

@@ -136,6 +136,15 @@ void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const 
     if (args.size() < min || args.size() > max) throw ScriptError("usage: " + usage);
 }
 
+void RunScriptLine(ScriptContext& context, const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return;
+    std::size_t nameLength = 0;
+    const CommandHandler* handler = context.Table().Find(words, nameLength);
+    if (!handler) throw ScriptError(UnknownCommandMessage(context.Table(), words));
+    (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
+}
+
 int RunScript(const Options& options, std::istream& script, std::ostream& out, const ScriptLimits& limits) {
     CommandTable table;
     RegisterAllCommands(table);
@@ -152,12 +161,7 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out, c
                 ++context.line;
                 const auto text = NextLine(script, read);
                 if (!text) break;
-                const std::vector<std::string> words = Words(*text);
-                if (words.empty()) continue;
-                std::size_t nameLength = 0;
-                const CommandHandler* handler = table.Find(words, nameLength);
-                if (!handler) throw ScriptError(UnknownCommandMessage(table, words));
-                (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
+                RunScriptLine(context, *text);
             } catch (const ScriptError& error) {
                 std::cerr << "script:" << context.line << ": " << error.what() << '\n';
                 if (!keepGoing) return 2;

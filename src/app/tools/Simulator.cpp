@@ -9,6 +9,7 @@
 #include "app/tools/SimBalance.h"
 #include "app/tools/SimPlayer.h"
 #include "app/tools/SimPlot.h"
+#include "app/tools/TutorialBot.h"
 #include "boosters/MainBoosterManager.h"
 #include "core/Clock.h"
 #include "game/Game.h"
@@ -257,6 +258,7 @@ int RunSimCommand(const Options& options) {
         return 2;
     }
     const SimSettings& settings = std::get<SimSettings>(parsed);
+    if (settings.policy == SimPolicy::Tutorial) return RunTutorialBot(options);
     if (settings.report) return RunBalanceReport(options, settings);
     std::ofstream csvFile, plotFile;
     // "--csv -" (or a bare --csv) puts the samples alone on standard output, for a pipe.

@@ -34,7 +34,8 @@ TEST_F(EconomyCommandsTest, PlantingTheFirstAnimalStartsTheIncome) {
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["generatorCount"], 1);
     EXPECT_EQ(state["isFirstSessionEnded"], false);
-    EXPECT_EQ(state["howToPlayState"], "PlantState");
+    // The tutorial asks for the first animal and moves on to its next step.
+    EXPECT_EQ(state["howToPlayState"], "TapState");
     const auto& home = state["environments"][0];
     EXPECT_EQ(home["name"], "Home");
     EXPECT_EQ(home["unlocked"], true);
