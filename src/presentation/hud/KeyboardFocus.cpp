@@ -72,6 +72,7 @@ void KeyboardFocus::Move(bool backwards) {
 
 void KeyboardFocus::FocusOn(Engine::Button& button) {
     focused = &button;
+    focusedComponent = &button;
     focusedObject = &button.Object();
     panelAtFocus = ui ? ui->TopPanel() : nullptr;
     if (auto* list = button.Object().GetComponentInParent<Engine::ScrollRect>())
@@ -80,22 +81,30 @@ void KeyboardFocus::FocusOn(Engine::Button& button) {
 }
 
 void KeyboardFocus::Press() {
-    if (!focused || !GetScene().IsAlive(focusedObject)) return Clear();
+    if (!FocusAlive()) return Clear();
     // The button may have been covered since it took the ring; a tap would not reach it.
     if (!CanFocus(GetScene(), *focused)) return;
     focused->OnPointerClick(Engine::PointerEventData{});
 }
 
+// The button is known by its object, which the scene can vouch for; a button freed with
+// it is never touched.
+bool KeyboardFocus::FocusAlive() const {
+    if (!focused || !GetScene().IsAlive(focusedObject) || focusedObject->IsDestroyed()) return false;
+    const auto& components = focusedObject->Components();
+    return std::any_of(components.begin(), components.end(), [this](const auto& c) { return c.get() == focusedComponent; });
+}
+
 void KeyboardFocus::Clear() {
     focused = nullptr;
+    focusedComponent = nullptr;
     focusedObject = nullptr;
     if (ringRect && ringRect->Object().ActiveSelf()) ringRect->Object().SetActive(false);
 }
 
 void KeyboardFocus::LateUpdate(float /*deltaTime*/) {
     if (!focused) return;
-    const bool gone = !GetScene().IsAlive(focusedObject) || focusedObject->IsDestroyed() ||
-                      !focusedObject->ActiveInHierarchy() || (ui && ui->TopPanel() != panelAtFocus);
+    const bool gone = !FocusAlive() || !focusedObject->ActiveInHierarchy() || (ui && ui->TopPanel() != panelAtFocus);
     if (gone) return Clear();
     ShowRing();
 }

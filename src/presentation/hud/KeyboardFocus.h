@@ -47,10 +47,13 @@ private:
     void OnKey(const Engine::KeyPress& press);
     void FocusOn(Engine::Button& button);
     void ShowRing();
+    bool FocusAlive() const;
 
     UIController* ui = nullptr;
     Engine::Button* focused = nullptr;
-    Engine::SceneObject* focusedObject = nullptr;  // to tell whether it still exists
+    // To tell whether the button still exists without touching it.
+    const Engine::Component* focusedComponent = nullptr;
+    Engine::SceneObject* focusedObject = nullptr;
     Engine::SceneObject* panelAtFocus = nullptr;
     Engine::RectTransform* ringRect = nullptr;
     Widgets::FocusRing* ring = nullptr;

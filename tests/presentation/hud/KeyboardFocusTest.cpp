@@ -145,6 +145,16 @@ TEST_F(KeyboardFocusTest, AButtonOfTheShopsListScrolledOutOfViewIsScrolledInWhen
     }
     EXPECT_EQ(inList, static_cast<int>(Game().Shop().NonStoreProductCatalog().size()));
     EXPECT_TRUE(scrolled);
+
+    // A card that goes while its button is in the ring takes the ring with it, and Enter
+    // then presses nothing.
+    while (Focused().find("Special-Harvest/btnPurchase") == std::string::npos) Tab();
+    shop.RemoveProductUI("Special-Harvest");
+    Key(SDLK_RETURN);
+    Frame();
+    EXPECT_EQ(Focused(), "(none)");
+    EXPECT_FALSE(RingShown());
+    EXPECT_FALSE(Shown("ShopPanel/shopContainer/Scroll/ScrollContent/Special"));
 }
 
 }  // namespace
