@@ -9,6 +9,7 @@
 #include "presentation/farm/FarmBuilder.h"
 #include "presentation/farm/FarmPlan.h"
 #include "presentation/hud/HudBuilder.h"
+#include "presentation/hud/KeyboardFocus.h"
 #include "presentation/hud/UIController.h"
 #include "presentation/panels/boosters/BoosterPanel.h"
 #include "presentation/panels/bonus/BonusPanel.h"
@@ -36,6 +37,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Panels::BuildShopPanel(hud, app.Sprites());
     Vehicles::BuildSideBoosters(app, farm, hud);
     Tutorial::BuildTutorial(scene, plan, hud, boosters, upgrades, app.Sprites());
+    Hud::AddKeyboardFocus(app);
 }
 
 }  // namespace Tallgrass::Presentation
