@@ -22,6 +22,11 @@ public:
     Renderer() { AddKind(Kind); }
 
     int sortingOrder = 0;
+    // It stays put: the ground, a fence, a tree. What it draws is kept in a layer drawn
+    // once and redrawn only when it changes or the camera moves (see Graphics). A hint:
+    // a static renderer that does change still shows right, at the cost of redrawing
+    // the layer there.
+    bool isStatic = false;
 
     virtual void Draw(Graphics& graphics, const Camera& camera) const = 0;
     // Logical screen rectangle the drawing covers (for culling and visibility).

@@ -36,7 +36,11 @@ void DrawWorld(const Scene& scene, Graphics& graphics, const Camera& camera, std
         if (a.screenY != b.screenY) return a.screenY > b.screenY;
         return a.order < b.order;
     });
-    for (const WorldItem& item : items) item.renderer->Draw(graphics, camera);
+    for (const WorldItem& item : items) {
+        graphics.SetStatic(item.renderer->isStatic);
+        item.renderer->Draw(graphics, camera);
+    }
+    graphics.SetStatic(false);
 }
 
 void DrawScrollbar(Graphics& graphics, const ScrollRect& scroll, const Rect& viewport, float alpha) {
