@@ -13,9 +13,13 @@ std::optional<Rect> ShapeRenderer::ScreenBounds(const Camera& camera) const {
     const Transform& t = GetTransform();
     const Vector3 corners[4] = {{-size.x / 2, 0, -size.y / 2}, {size.x / 2, 0, -size.y / 2},
                                 {size.x / 2, 0, size.y / 2}, {-size.x / 2, 0, size.y / 2}};
+    const Camera::Projection& projection = camera.CurrentProjection();
+    Vector3 base;
+    const bool plain = t.PlainPosition(base);
+    const Matrix4 toWorld = plain ? Matrix4::Identity() : t.LocalToWorld();
     Vector2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
     for (const Vector3& c : corners) {
-        const Vector3 p = camera.WorldToScreenPoint(t.TransformPoint(c));
+        const Vector3 p = projection.WorldToScreenPoint(plain ? base + c : toWorld.MultiplyPoint(c));
         mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
         mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
     }
