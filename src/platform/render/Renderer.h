@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/math/Rect.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
 namespace Tallgrass::Engine {
@@ -31,6 +32,10 @@ public:
     virtual void Draw(Graphics& graphics, const Camera& camera) const = 0;
     // Logical screen rectangle the drawing covers (for culling and visibility).
     virtual std::optional<Rect> ScreenBounds(const Camera& camera) const = 0;
+    // How far from the screen point of its world position (`position`) anything it
+    // draws can lie, in logical pixels: a quick bound, so that the frame skips renderers
+    // that cannot be on screen without working out their bounds. No bound by default.
+    virtual float ScreenReach(const Camera& camera, Vector3 position) const;
     // Whether `camera` sees any of it (enabled, active and on screen).
     bool IsVisibleFrom(const Camera& camera) const;
 };

@@ -26,6 +26,11 @@ std::optional<Rect> ShapeRenderer::ScreenBounds(const Camera& camera) const {
     return Rect::FromMinMax(mn, mx);
 }
 
+float ShapeRenderer::ScreenReach(const Camera& camera, Vector3) const {
+    // The corners lie half a diagonal from the middle; a pixel more for the soft edge.
+    return std::hypot(size.x, size.y) / 2 * GetTransform().ScaleBound() * camera.PixelsPerUnit() * 1.01f + 4;
+}
+
 void ShapeRenderer::Draw(Graphics& graphics, const Camera& camera) const {
     const auto bounds = ScreenBounds(camera);
     if (!bounds || !camera.IsOnScreen(*bounds)) return;

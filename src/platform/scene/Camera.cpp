@@ -12,7 +12,14 @@ Vector3 Camera::ViewportToWorldPoint(Vector2 viewport, float depth) const {
            t.Forward() * depth;
 }
 
+void Camera::HoldProjection(bool value) const {
+    held = false;
+    if (value) CurrentProjection();
+    held = value;
+}
+
 const Camera::Projection& Camera::CurrentProjection() const {
+    if (held) return projection;
     const Transform& t = GetTransform();
     const Vector3 position = t.Position();
     const Quaternion rotation = t.Rotation();

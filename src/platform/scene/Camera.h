@@ -52,6 +52,9 @@ public:
     };
     // Kept while the camera's world position and rotation stay as they were.
     const Projection& CurrentProjection() const;
+    // While a frame is drawn nothing moves (a draw only reads the scene): the drawing
+    // holds the projection, and its thousands of points skip the check.
+    void HoldProjection(bool value) const;
 
     float Aspect() const { return screenSize.x / screenSize.y; }
     float PixelsPerUnit() const { return screenSize.y / (2 * orthographicSize); }
@@ -78,6 +81,7 @@ private:
     mutable Projection projection;
     mutable Quaternion projectedRotation;
     mutable bool projected = false;
+    mutable bool held = false;
 };
 
 }  // namespace Tallgrass::Engine

@@ -1,5 +1,8 @@
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/SceneObject.h"
 
 namespace Tallgrass::Engine {
@@ -69,6 +72,12 @@ void Transform::SetRotation(const Quaternion& world) {
 Vector3 Transform::LossyScale() const {
     const Transform* p = Parent();
     return p ? Vector3::Scale(p->LossyScale(), localScale) : localScale;
+}
+
+float Transform::ScaleBound() const {
+    const float own = std::max({std::fabs(localScale.x), std::fabs(localScale.y), std::fabs(localScale.z)});
+    const Transform* p = Parent();
+    return p ? own * p->ScaleBound() : own;
 }
 
 void Transform::Translate(Vector3 delta, Space relativeTo) {

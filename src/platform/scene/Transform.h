@@ -48,6 +48,9 @@ public:
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& world);
     Vector3 LossyScale() const;
+    // No length in the object's own space is longer in the world than this many times
+    // (the largest scale of each transform up the chain, multiplied: turns keep lengths).
+    float ScaleBound() const;
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().MultiplyPoint(world); }
