@@ -108,6 +108,8 @@ fs::path ResourceLoader::Resolve(std::string_view name) const {
 }
 
 TextResource ResourceLoader::LoadText(std::string_view name) const {
+    if (keep)
+        if (auto it = texts.find(name); it != texts.end()) return it->second;
     const fs::path path = Resolve(name);
     TextResource resource;
     resource.name = std::string(name);
@@ -117,6 +119,7 @@ TextResource ResourceLoader::LoadText(std::string_view name) const {
     std::ostringstream text;
     text << file.rdbuf();
     resource.text = std::move(text).str();
+    if (keep) texts.emplace(resource.name, resource);
     return resource;
 }
 
