@@ -44,7 +44,11 @@ std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, con
     AudioDevice::OpenOnlyWhenNamed(false);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Nearest by default: SDL's software renderer shows the window's picture through a
+    // texture of its own, made (again after every resize) with the default scale mode,
+    // and a linear one makes the display filter every pixel of every frame it presents,
+    // pixel for pixel as it is. Every texture of ours sets its scale mode when drawn.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(windowSize.x), static_cast<int>(windowSize.y),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
