@@ -74,8 +74,7 @@ std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, con
 Application::Application(SDL_Window* w, SDL_Renderer* r, SDL_Surface* s, Vector2 windowSize, SpriteLibrary library)
     : window(w), renderer(r), surface(s), sprites(std::move(library)), letterbox(LogicalScreenSize, windowSize),
       scene(std::make_unique<Scene>()) {
-    graphics = std::make_unique<Graphics>(renderer, letterbox, &sprites,
-                                          surface ? surface->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888});
+    graphics = std::make_unique<Graphics>(renderer, letterbox, &sprites, surface);
     eventSystem.SetScene(scene.get());
     RefreshLetterbox();
 }

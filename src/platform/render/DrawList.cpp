@@ -1,5 +1,6 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/render/SoftBlend.h"
 #include "platform/render/TileGrid.h"
 
 #include <algorithm>
@@ -86,13 +87,14 @@ bool DrawList::AddGeometry(SDL_Texture* texture, std::uint64_t serial, const SDL
 
 bool DrawList::AddCopy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* source, const SDL_FRect& dst,
                        SDL_Color tint, double angle, const SDL_Rect& clip, SDL_RendererFlip flip,
-                       SDL_BlendMode blend) {
+                       SDL_BlendMode blend, const SDL_Surface* pixels) {
     if (!texture || dst.w <= 0 || dst.h <= 0 || (tint.a == 0 && blend == SDL_BLENDMODE_BLEND)) return false;
     DrawCommand command;
     command.kind = DrawCommand::Kind::Copy;
     command.blend = blend;
     command.texture = texture;
     command.textureSerial = serial;
+    command.pixels = pixels;
     command.hasSource = source != nullptr;
     if (source) command.source = *source;
     command.target = dst;
@@ -148,11 +150,35 @@ void DrawList::MoveLastTo(DrawList& other) {
     other.commands.push_back(command);
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
+namespace {
+
+// A copy pixel for pixel (as SDL's software renderer sees it: the source within the
+// picture, the target's corner and size truncated to whole pixels), which SoftBlend can
+// blend straight into the surface; `from` is then the source.
+bool BlendsDirectly(const DrawCommand& c, const SDL_Surface* surface, SDL_Rect& from) {
+    if (!surface || !c.pixels || c.kind != DrawCommand::Kind::Copy || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 ||
+        c.flip != SDL_FLIP_NONE)
+        return false;
+    const SDL_Rect whole{0, 0, c.pixels->w, c.pixels->h};
+    from = c.hasSource ? Intersect(c.source, whole) : whole;
+    return from.w > 0 && from.h > 0 && static_cast<int>(c.target.w) == from.w && static_cast<int>(c.target.h) == from.h &&
+           SoftBlend::Handles(*c.pixels, *surface, c.color);
+}
+
+}  // namespace
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* surface) const {
     for (const DrawCommand& c : commands) {
         const SDL_Rect touched = Intersect(c.bounds, area);
         if (Empty(touched)) continue;
         const SDL_Rect clip = Intersect(c.clip, area);
+        if (SDL_Rect from; BlendsDirectly(c, surface, from)) {
+            // What SDL still holds queued is drawn first, so the order stays.
+            SDL_RenderFlush(renderer);
+            SoftBlend::Blend(*c.pixels, from, *surface, {static_cast<int>(c.target.x), static_cast<int>(c.target.y)}, clip,
+                             c.color);
+            continue;
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         switch (c.kind) {
             case DrawCommand::Kind::Fill:

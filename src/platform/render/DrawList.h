@@ -29,6 +29,8 @@ struct DrawCommand {
     // Textures are compared by serial: a freed texture's address may come back for another.
     std::uint64_t textureSerial = 0;
     SDL_Texture* texture = nullptr;
+    // The texture's pixels, when kept: a copy onto a surface may then skip SDL.
+    const SDL_Surface* pixels = nullptr;
     bool hasSource = false;
     SDL_Rect source{};
     SDL_Rect fill{};
@@ -54,7 +56,7 @@ public:
                      const int* indices, int indexCount, const SDL_Rect& clip);
     bool AddCopy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* source, const SDL_FRect& target,
                  SDL_Color tint, double angle, const SDL_Rect& clip, SDL_RendererFlip flip = SDL_FLIP_NONE,
-                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND, const SDL_Surface* pixels = nullptr);
     // Moves the last call recorded here to the end of `other`.
     void MoveLastTo(DrawList& other);
 
@@ -64,8 +66,10 @@ public:
     // Whether two recorded calls draw the same pixels.
     static bool Same(const DrawList& a, const DrawCommand& ca, const DrawList& b, const DrawCommand& cb);
 
-    // Runs the calls, each clipped to `area` as well as to its own clip.
-    void Replay(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    // Runs the calls, each clipped to `area` as well as to its own clip. `surface`: the
+    // renderer's target when it is one (headless), which tinted copies of kept pixels
+    // are blended into directly (see SoftBlend).
+    void Replay(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* surface = nullptr) const;
 
 private:
     bool Push(DrawCommand command);

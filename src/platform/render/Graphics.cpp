@@ -67,18 +67,22 @@ struct Graphics::CachedTexture {
     float width = 0, height = 0;
     bool transient = false;  // text: dropped when unused
     std::uint64_t lastUsed = 0;
-    std::unordered_map<const SDL_Texture*, std::uint64_t>* serials = nullptr;
+    // Its pixels, kept where copies may be blended without SDL (headless).
+    SDL_Surface* pixels = nullptr;
+    std::unordered_map<const SDL_Texture*, TextureInfo>* serials = nullptr;
     ~CachedTexture() {
+        if (pixels) SDL_FreeSurface(pixels);
         if (!texture) return;
         if (serials) serials->erase(texture);
         SDL_DestroyTexture(texture);
     }
 };
 
-Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library, std::uint32_t format)
+Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library, SDL_Surface* surface)
     : renderer(r), letterbox(box), sprites(library), fonts(std::make_unique<FontLibrary>()),
       drawn(std::make_unique<DrawList>()), next(std::make_unique<DrawList>()), damageGrid(std::make_unique<TileGrid>()),
-      targetFormat(format), layer(std::make_unique<StaticLayer>()) {
+      targetSurface(surface), targetFormat(surface ? surface->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}),
+      layer(std::make_unique<StaticLayer>()) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     next->Reset(TargetRect());
 }
@@ -112,13 +116,17 @@ void Graphics::Adopt(CachedTexture& cached, SDL_Surface* surface) {
     cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!cached.texture) return;
     cached.serials = &serials;
-    serials[cached.texture] = ++lastSerial;
+    Uint32 format = 0;
+    if (targetSurface && SDL_QueryTexture(cached.texture, &format, nullptr, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888)
+        cached.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    serials[cached.texture] = TextureInfo{++lastSerial, cached.pixels};
 }
 
-std::uint64_t Graphics::SerialOf(const SDL_Texture* texture) const {
-    if (!texture) return 0;
+Graphics::TextureInfo Graphics::InfoOf(const SDL_Texture* texture) const {
+    if (!texture) return {};
     auto it = serials.find(texture);
-    return it == serials.end() ? 0 : it->second;
+    return it == serials.end() ? TextureInfo{} : it->second;
 }
 
 void Graphics::UseOffscreenTarget(bool value) {
@@ -162,7 +170,7 @@ bool Graphics::Flush() {
     damageGrid->Rectangles(damage);
     if (!damage.empty()) {
         if (target) SDL_SetRenderTarget(renderer, target);
-        for (const SDL_Rect& area : damage) next->Replay(renderer, area);
+        for (const SDL_Rect& area : damage) next->Replay(renderer, area, target ? nullptr : targetSurface);
         if (target) SDL_SetRenderTarget(renderer, nullptr);
     }
     damagedPixels = 0;
@@ -237,12 +245,14 @@ static SDL_FRect ToWindowRect(const Letterbox& box, const Rect& r) {
 
 void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Color& tint,
                     float angleDegrees, bool mirrored) {
-    Recorded(next->AddCopy(texture, SerialOf(texture), src, dst, ToSdl(tint), angleDegrees == 0 ? 0.0 : -angleDegrees,
-                           CurrentClip(), mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE));
+    const TextureInfo info = InfoOf(texture);
+    Recorded(next->AddCopy(texture, info.serial, src, dst, ToSdl(tint), angleDegrees == 0 ? 0.0 : -angleDegrees,
+                           CurrentClip(), mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, SDL_BLENDMODE_BLEND,
+                           info.pixels));
 }
 
 void Graphics::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-    Recorded(next->AddGeometry(texture, SerialOf(texture), vertices.data(), static_cast<int>(vertices.size()),
+    Recorded(next->AddGeometry(texture, InfoOf(texture).serial, vertices.data(), static_cast<int>(vertices.size()),
                                indices.data(), static_cast<int>(indices.size()), CurrentClip()));
 }
 

@@ -55,10 +55,11 @@ class TileGrid;
 
 class Graphics {
 public:
-    // `targetFormat`: the pixel format of the renderer's own target (the layer of static
-    // drawing takes it, so that it blends exactly as the target does).
+    // `targetSurface`: the renderer's own target when it is a surface (headless). The
+    // layer of static drawing takes its pixel format, so that it blends exactly as the
+    // target does, and tinted copies are blended into it directly (see SoftBlend).
     Graphics(SDL_Renderer* renderer, Letterbox letterbox, const SpriteLibrary* sprites,
-             std::uint32_t targetFormat = SDL_PIXELFORMAT_ARGB8888);
+             SDL_Surface* targetSurface = nullptr);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -133,7 +134,12 @@ private:
     void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,
                         bool mirrored);
     void Adopt(CachedTexture& cached, SDL_Surface* surface);
-    std::uint64_t SerialOf(const SDL_Texture* texture) const;
+    // A texture's serial and, when kept, its pixels.
+    struct TextureInfo {
+        std::uint64_t serial = 0;
+        const SDL_Surface* pixels = nullptr;
+    };
+    TextureInfo InfoOf(const SDL_Texture* texture) const;
     SDL_Rect TargetRect() const;
     SDL_Rect CurrentClip() const;
     SDL_Texture* OffscreenTarget();
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<TileGrid> damageGrid;
     std::uint64_t damagedPixels = 0;
     bool fullRedraw = true;
+    SDL_Surface* targetSurface;
     std::uint32_t targetFormat;
     // The layer of static drawing: whether it may be used, whether this frame uses it,
     // whether the calls now recorded are static, and whether this frame and the last
@@ -185,7 +192,7 @@ private:
     bool useOffscreen = false;
     SDL_Texture* offscreen = nullptr;
     struct { int x = 0, y = 0; } offscreenSize;
-    std::unordered_map<const SDL_Texture*, std::uint64_t> serials;
+    std::unordered_map<const SDL_Texture*, TextureInfo> serials;
     std::uint64_t lastSerial = 0;
     // Kept between calls so that a steady frame allocates nothing.
     std::string keyScratch, sourceKeyScratch;
