@@ -7,6 +7,10 @@
 
 #include <SDL_render.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Tallgrass::Engine::SoftBlend {
 namespace {
 
@@ -27,6 +31,55 @@ inline std::uint32_t Over(std::uint32_t source, std::uint32_t target, std::uint3
     const std::uint32_t ta = sa + keep * (target >> 24) / 255;
     return (ta << 24) | (tb << 16) | (tg << 8) | tr;  // RGBA32 is ABGR8888 on a little-endian machine
 }
+
+#if defined(__SSE2__)
+// The same sums four pixels at a time, in 16-bit lanes. x / 255 for x up to 255 * 255 is
+// (x + 1 + (x >> 8)) >> 8 exactly, and a transparent or opaque pixel needs no case of its
+// own: the sums leave the target as it is, or premultiply by 255 / 255.
+inline __m128i Div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pictures' pixels (lanes b g r a, as ARGB8888 lies in memory) over two target pixels
+// (lanes r g b a); `mod` holds the tint in the picture's lane order.
+inline __m128i OverTwo(__m128i source, __m128i target, __m128i mod) {
+    const __m128i modulated = Div255(_mm_mullo_epi16(source, mod));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    // Premultiplied colour; the alpha lane is multiplied by 255 and stays.
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i factor = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLanes);
+    __m128i premultiplied = Div255(_mm_mullo_epi16(modulated, factor));
+    premultiplied = _mm_shufflehi_epi16(_mm_shufflelo_epi16(premultiplied, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(keep, target)));
+}
+
+// A row of `count` pixels; what is left after whole fours goes one by one.
+void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int count, SDL_Color tint) {
+    const auto m = [](Uint8 v) { return static_cast<short>(v); };
+    const __m128i mod = _mm_set_epi16(m(tint.a), m(tint.r), m(tint.g), m(tint.b), m(tint.a), m(tint.r), m(tint.g), m(tint.b));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        // Four transparent pixels leave the target as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, alphaBytes), zero)) == 0xFFFF) continue;
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i low = OverTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), mod);
+        const __m128i high = OverTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), mod);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(low, high));
+    }
+    for (; x < count; ++x)
+        if (src[x] >> 24) dst[x] = Over(src[x], dst[x], tint.r, tint.g, tint.b, tint.a);
+}
+#else
+void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int count, SDL_Color tint) {
+    for (int x = 0; x < count; ++x)
+        if (src[x] >> 24) dst[x] = Over(src[x], dst[x], tint.r, tint.g, tint.b, tint.a);
+}
+#endif
 
 bool Modulates(SDL_Color tint) { return tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255; }
 
@@ -107,13 +160,11 @@ void Blend(const SDL_Surface& picture, const SDL_Rect& from, SDL_Surface& target
     if (const int cut = area.y - dy; cut > 0) h -= cut, dy += cut, sy += cut;
     if (const int cut = dy + h - area.y - area.h; cut > 0) h -= cut;
     if (w <= 0 || h <= 0) return;
-    const std::uint32_t mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
     for (int row = 0; row < h; ++row) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture.pixels) +
                                                                  (sy + row) * picture.pitch) + sx;
         auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + (dy + row) * target.pitch) + dx;
-        for (int x = 0; x < w; ++x)
-            if (src[x] >> 24) dst[x] = Over(src[x], dst[x], mr, mg, mb, ma);
+        BlendRow(src, dst, w, tint);
     }
 }
 
