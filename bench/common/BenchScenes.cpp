@@ -83,14 +83,16 @@ struct Gift final : Models::IMainCurrencyIncreaser {
 
 }  // namespace
 
-LateFarm::LateFarm() : clock(LocalDateTime::FromCivil(2026, 12, 24, 10, 0, 0)) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+LateFarm::LateFarm(bool windowed) : clock(LocalDateTime::FromCivil(2026, 12, 24, 10, 0, 0)) {
+    if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 0);
     dataDir = std::filesystem::temp_directory_path() / ("tallgrass-bench-" + std::to_string(::getpid()));
     App::Options options;
     options.dataDir = dataDir;
     host = std::make_unique<App::GameHost>(options, clock);
     Models::GameLifecycle& lifecycle = host->Launch(Models::SaveUse::None);
-    app = Engine::Application::CreateHeadless({540, 960}, Engine::SpriteLibrary(host->Resources().Root()));
+    Engine::SpriteLibrary sprites(host->Resources().Root());
+    app = windowed ? Engine::Application::CreateWindowed({540, 960}, "Tallgrass", std::move(sprites))
+                   : Engine::Application::CreateHeadless({540, 960}, std::move(sprites));
     Presentation::OpenScene(*app, "game", {.lifecycle = &lifecycle, .notifications = {&app->Paused, &app->QuitRequested}});
     Frame(FrameTime);
     Frame(FrameTime);
@@ -121,6 +123,6 @@ void LateFarm::Frame(float deltaTime) {
     clock.Advance(deltaTime);
 }
 
-std::unique_ptr<LateFarm> StartLateFarm() { return std::make_unique<LateFarm>(); }
+std::unique_ptr<LateFarm> StartLateFarm(bool windowed) { return std::make_unique<LateFarm>(windowed); }
 
 }  // namespace Tallgrass::Bench

@@ -18,6 +18,7 @@
 #include "presentation/animations/IAnimationOnComplete.h"
 #include "presentation/animations/IAnimationOnStart.h"
 #include "presentation/animations/IndicatorMotion.h"
+#include "presentation/animations/ShakeMotion.h"
 
 namespace Tallgrass::Presentation::Animations {
 
@@ -256,17 +257,22 @@ void AnimationsController::AnimateIndicator(SceneObject& go) {
 
 int AnimationsController::Shake(RectTransform& rect, const Curve& curve, float delay) {
     SceneObject& target = rect.Object();
-    Transform& transform = target.GetTransform();
+    auto* motion = target.GetComponent<ShakeMotion>();
+    if (!motion) motion = &target.AddComponent<ShakeMotion>();
+    motion->curve = curve;
     // The timer is keyed to the element as well, so it cannot outlive it.
-    return Runner().Every(On(target).Over(delay).Looping(-1).Decorative(), [&target, &transform, curve] {
-        const Quaternion start = transform.localRotation;
-        Runner().Value(
-            0.f, ShakeAngle,
-            On(target).Over(ShakeTurnTime).With([curve](float t) { return curve.Evaluate(t); }).Decorative(),
-            [&transform, start](const float& angle) {
-                transform.localRotation = start * Quaternion::AngleAxis(angle, Vector3::Forward());
+    // Everything the loop needs stands on the element's ShakeMotion: the callbacks hold
+    // only that pointer, so a steady frame allocates nothing.
+    return Runner().Every(On(target).Over(delay).Looping(-1).Decorative(), [motion] {
+        SceneObject& shaken = motion->Object();
+        motion->start = shaken.GetTransform().localRotation;
+        Runner().Start(
+            On(shaken).Over(ShakeTurnTime).With([motion](float t) { return motion->curve.Evaluate(t); }).Decorative(),
+            [motion](float e) {
+                motion->GetTransform().localRotation =
+                    motion->start * Quaternion::AngleAxis(Tallgrass::Tweening::Lerp(0.f, ShakeAngle, e), Vector3::Forward());
             },
-            [&transform] { transform.localRotation = Quaternion::Identity(); });
+            [motion] { motion->GetTransform().localRotation = Quaternion::Identity(); });
     });
 }
 
