@@ -18,6 +18,7 @@
 #include "game/Game.h"
 #include "presentation/SceneCatalog.h"
 #include "presentation/gallery/Gallery.h"
+#include "presentation/tutorial/HowToPlayManager.h"
 
 namespace Tallgrass::Bench {
 namespace {
@@ -97,6 +98,10 @@ LateFarm::LateFarm(bool windowed) : clock(LocalDateTime::FromCivil(2026, 12, 24,
     Frame(FrameTime);
     Frame(FrameTime);
     Models::Game& game = lifecycle.Game();
+    // A game this far along finished its tutorial long ago.
+    game.HowToPlayState = Models::HowToPlayState::CompletedState;
+    if (Engine::SceneObject* tutorial = app->GetScene().Find("HowToPlay"))
+        if (auto* manager = tutorial->GetComponent<Presentation::Tutorial::HowToPlayManager>()) manager->RemoveTutorial();
     Gift gift;
     game.IncreaseMainCurrency(gift);
     for (auto& environment : game.Environments()) {
