@@ -1,5 +1,6 @@
 #include "common/BenchScenes.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -129,5 +130,22 @@ void LateFarm::Frame(float deltaTime) {
 }
 
 std::unique_ptr<LateFarm> StartLateFarm(bool windowed) { return std::make_unique<LateFarm>(windowed); }
+
+double SecondsPerBareFrame() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto empty = Engine::Application::CreateHeadless({540, 960});
+    SDL_Renderer* renderer = empty->Renderer();
+    const auto frames = [renderer](int count) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) {
+            SDL_SetRenderDrawColor(renderer, 126, 200, 80, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    };
+    frames(10);
+    return frames(200);
+}
 
 }  // namespace Tallgrass::Bench

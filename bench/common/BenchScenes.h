@@ -38,4 +38,8 @@ struct LateFarm {
 };
 std::unique_ptr<LateFarm> StartLateFarm(bool windowed = false);
 
+// What a frame costs that only clears and presents a headless 540 x 960 target: the
+// floor the scenes' frames are measured against.
+double SecondsPerBareFrame();
+
 }  // namespace Tallgrass::Bench
