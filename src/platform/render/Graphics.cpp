@@ -23,6 +23,11 @@ constexpr float Pi = std::numbers::pi_v<float>;
 // Text textures unused for this many frames are dropped. Twenty seconds: a label that
 // cycles through values (a countdown, a percentage that swings) finds them again.
 constexpr std::uint64_t TextLifetimeFrames = 1200;
+// Sprites drawn at a pixel size and discs of a radius come back when what drew them does
+// (a vehicle's sparkles and button every half minute or so), and a steady screen has a
+// few hundred of them, where texts may take new values for ever: unused ones are dropped
+// only once there are more than this many.
+constexpr std::size_t KeptShapes = 512;
 
 SDL_Color ToSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -65,7 +70,9 @@ void AppendNumber(std::string& out, int value) {
 struct Graphics::CachedTexture {
     SDL_Texture* texture = nullptr;
     float width = 0, height = 0;
-    bool transient = false;  // text: dropped when unused
+    // Kept for good, or dropped when unused for a while: a text, or a shape (a sprite at a
+    // pixel size, a disc) while there are many.
+    enum class Keep { Always, Text, Shape } keep = Keep::Always;
     std::uint64_t lastUsed = 0;
     // Its pixels, kept where copies may be blended without SDL (headless).
     SDL_Surface* pixels = nullptr;
@@ -227,8 +234,13 @@ std::size_t Graphics::CachedTextureCount() const { return textures.size(); }
 
 void Graphics::EndFrame() {
     ++frame;
-    std::erase_if(textures, [this](const auto& item) {
-        return item.second->transient && frame - item.second->lastUsed > TextLifetimeFrames;
+    std::size_t shapes = 0;
+    for (const auto& item : textures) shapes += item.second->keep == CachedTexture::Keep::Shape;
+    std::erase_if(textures, [this, shapes](const auto& item) {
+        const CachedTexture& cached = *item.second;
+        const bool droppable =
+            cached.keep == CachedTexture::Keep::Text || (cached.keep == CachedTexture::Keep::Shape && shapes > KeptShapes);
+        return droppable && frame - cached.lastUsed > TextLifetimeFrames;
     });
 }
 
@@ -414,7 +426,7 @@ SDL_Texture* Graphics::DiscTexture(int radius) {
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
-        cached->transient = true;
+        cached->keep = CachedTexture::Keep::Shape;
         const int size = radius * 2;
         if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)) {
             auto* pixels = static_cast<Uint32*>(surface->pixels);
@@ -574,7 +586,7 @@ SDL_Texture* Graphics::SizedTexture(const std::string& sourceKey, SDL_Texture* s
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
-        cached->transient = true;
+        cached->keep = CachedTexture::Keep::Shape;
         auto found = sourceSurfaces.find(sourceKey);
         if (found != sourceSurfaces.end() && found->second) {
             if (SDL_Surface* sized = Downscaled(found->second, width, height)) {
@@ -627,7 +639,7 @@ SDL_Texture* Graphics::TextTexture(const std::string& text, int pixelSize, bool 
     auto it = textures.find(key);
     if (it == textures.end()) {
         auto cached = std::make_unique<CachedTexture>();
-        cached->transient = true;
+        cached->keep = CachedTexture::Keep::Text;
         if (TTF_Font* font = fonts->Text(pixelSize, bold)) {
             TTF_SetFontOutline(font, outlinePx);
             TTF_SetFontWrappedAlign(font, align);
