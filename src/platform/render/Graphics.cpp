@@ -815,6 +815,13 @@ void Graphics::PopClip() {
     ApplyClip();
 }
 
+bool Graphics::Shows(const Rect& r) const {
+    const Rect w = letterbox.ScreenRectToWindow(r);
+    const SDL_Rect clip = CurrentClip();
+    return w.x < static_cast<float>(clip.x + clip.w) && w.y < static_cast<float>(clip.y + clip.h) &&
+           w.x + w.width > static_cast<float>(clip.x) && w.y + w.height > static_cast<float>(clip.y);
+}
+
 void Graphics::ApplyClip() {
     if (clips.empty()) return;
     const Rect w = letterbox.ScreenRectToWindow(clips.back());

@@ -100,6 +100,9 @@ public:
 
     void PushClip(const Rect& r);
     void PopClip();
+    // Whether anything drawn within the screen rectangle `r` can land on the window,
+    // inside the current clip: what cannot is not worth recording.
+    bool Shows(const Rect& r) const;
 
     // Whether the calls that follow come from something that stays put (see above).
     void SetStatic(bool value);
