@@ -71,7 +71,7 @@ void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas,
     if (rt) {
         frame = rt->Resolve(parent);
         rect = canvas.CanvasToScreen(frame.CanvasRect());
-        UIDrawContext context{graphics, alpha, frame.scale.y * canvas.ScreenScale()};
+        UIDrawContext context{graphics, alpha, frame.scale.y * canvas.ScreenScale(), canvas.ScreenScale()};
         for (const auto& c : object.Components())
             if (const auto* g = ComponentAs<Graphic>(c.get()); g && !c->IsDestroyed() && g->Enabled()) g->Draw(context, rect);
     }
@@ -99,6 +99,7 @@ SceneRenderCache::~SceneRenderCache() = default;
 
 void RenderScene(const Scene& scene, Graphics& graphics, SceneRenderCache& cache) {
     graphics.Clear(scene.background);
+    graphics.SetTextScale(scene.textScale);
     if (const Camera* camera = scene.MainCamera()) DrawWorld(scene, graphics, *camera, cache.buffers->world);
     CanvasesInDrawOrder(scene, cache.buffers->canvases);
     for (const Canvas* canvas : cache.buffers->canvases) {
