@@ -20,10 +20,14 @@ public:
 
     float Width(std::string_view text, bool bold) override;
     float LineSpacing(bool bold) override;
+    Reach Letters(bool bold) override;
 
 private:
     FontLibrary& fonts;
     std::string scratch;
+    // Regular and bold, once measured.
+    Reach letters[2];
+    bool measured[2] = {false, false};
 };
 
 }  // namespace Tallgrass::Engine

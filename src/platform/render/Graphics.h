@@ -94,6 +94,8 @@ public:
                   float settledScale = 0);
     // Width and height in canvas units the text takes, wrapped at `maxWidth` (0: no wrap).
     Vector2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth = 0);
+    // How DrawText lays the text out in a box of `box` canvas units, at the text size.
+    TextLayout LayOut(const std::string& text, const TextStyle& style, Vector2 box);
     // Every text's size is multiplied by this before it is laid out (the player's text
     // size); texts that would then overflow their boxes shrink back to fit.
     void SetTextScale(float value) { textScale = value > 0 ? value : 1; }
@@ -153,11 +155,13 @@ private:
         std::vector<Raster> rasters;
         std::uint64_t lastUsed = 0;
     };
-    // The text laid out in `box` (canvas units) and its pictures at `pixelsPerUnit`, with
-    // an outline `outlineWidth` wide at the box's font size; null when there is nothing
-    // to draw.
-    const CachedText::Raster* TextPictures(const std::string& text, const TextBox& box, float pixelsPerUnit,
-                                           float outlineWidth, int align, const TextLayout*& layout);
+    // The box a style's text is laid out in, at the text size.
+    TextBox BoxFor(const TextStyle& style, Vector2 size) const;
+    CachedText& LaidOut(const std::string& text, const TextBox& box);
+    // The text laid out in `box` (canvas units) and its pictures at `pixelsPerUnit`; null
+    // when there is nothing to draw.
+    const CachedText::Raster* TextPictures(const std::string& text, const TextBox& box, float pixelsPerUnit, int align,
+                                           const TextLayout*& layout);
     void Rasterise(CachedTexture& into, const std::string& lines, int pixelSize, bool bold, int outlinePx, int align);
     void DropUnusedTexts();
     void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,

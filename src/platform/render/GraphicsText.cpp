@@ -68,31 +68,38 @@ void Graphics::Rasterise(CachedTexture& into, const std::string& lines, int pixe
     SDL_FreeSurface(surface);
 }
 
-const Graphics::CachedText::Raster* Graphics::TextPictures(const std::string& text, const TextBox& box,
-                                                           float pixelsPerUnit, float outlineWidth, int align,
-                                                           const TextLayout*& layout) {
-    const long long size = Quantized(box.fontSize), width = Quantized(box.width), height = Quantized(box.height);
+Graphics::CachedText& Graphics::LaidOut(const std::string& text, const TextBox& box) {
+    const long long size = Quantized(box.fontSize), width = Quantized(box.width), height = Quantized(box.height),
+                    outline = Quantized(box.outline);
     std::string& key = keyScratch;
     key.clear();
     AppendKey(key, size);
     AppendKey(key, width);
     AppendKey(key, height);
+    AppendKey(key, outline);
     key += box.bold ? 'b' : 'r';
     key += box.wrap ? 'w' : 'n';
+    key += static_cast<char>('0' + static_cast<int>(box.vertical));
     key.append(text);
     auto it = texts.find(key);
     if (it == texts.end()) {
-        const TextBox rounded{Unquantized(size), box.bold, box.wrap, Unquantized(width), Unquantized(height)};
+        const TextBox rounded{Unquantized(size), box.bold,          box.wrap, Unquantized(width), Unquantized(height),
+                              box.vertical,      Unquantized(outline)};
         it = texts.emplace(key, CachedText{layouter->LayOut(text, rounded), {}, frame}).first;
     }
-    CachedText& cached = it->second;
-    cached.lastUsed = frame;
+    it->second.lastUsed = frame;
+    return it->second;
+}
+
+const Graphics::CachedText::Raster* Graphics::TextPictures(const std::string& text, const TextBox& box,
+                                                           float pixelsPerUnit, int align, const TextLayout*& layout) {
+    CachedText& cached = LaidOut(text, box);
     layout = &cached.layout;
     if (cached.layout.lineCount == 0) return nullptr;
 
     const int pixelSize = std::max(4, static_cast<int>(std::lround(cached.layout.fontSize * pixelsPerUnit)));
     // The outline grows and shrinks with the text it surrounds.
-    const float outline = outlineWidth * cached.layout.fontSize / box.fontSize;
+    const float outline = box.outline * cached.layout.fontSize / box.fontSize;
     const int outlinePx = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelsPerUnit))) : 0;
     for (CachedText::Raster& raster : cached.rasters) {
         if (raster.pixelSize != pixelSize || raster.outlinePx != outlinePx || raster.align != align) continue;
@@ -116,6 +123,12 @@ const Graphics::CachedText::Raster* Graphics::TextPictures(const std::string& te
     return &raster;
 }
 
+TextBox Graphics::BoxFor(const TextStyle& style, Vector2 size) const {
+    return {style.fontSize * textScale, style.bold,       style.wrap,
+            size.x,                     size.y,           style.vertical,
+            style.outlineWidth * textScale};
+}
+
 void Graphics::DropUnusedTexts() {
     for (auto it = texts.begin(); it != texts.end();) {
         std::erase_if(it->second.rasters,
@@ -132,11 +145,10 @@ void Graphics::DrawText(const std::string& text, const Rect& r, const TextStyle&
     const float windowScale = letterbox.Scale();
     // Under a pixel or so tall (the first frames of a pop-up) nothing can be read.
     if (text.empty() || style.color.a <= 0 || style.fontSize <= 0 || style.fontSize * scale * windowScale < 2) return;
-    const TextBox box{style.fontSize * textScale, style.bold, style.wrap, r.width / scale, r.height / scale};
+    const TextBox box = BoxFor(style, {r.width / scale, r.height / scale});
     const float rasterScale = RasterScale(scale, settledScale);
     const TextLayout* layout = nullptr;
-    const CachedText::Raster* pictures =
-        TextPictures(text, box, windowScale * rasterScale, style.outlineWidth * textScale, WrapAlign(style), layout);
+    const CachedText::Raster* pictures = TextPictures(text, box, windowScale * rasterScale, WrapAlign(style), layout);
     if (!pictures || !pictures->fill.texture) return;
     const float w = pictures->fill.width, h = pictures->fill.height;
 
@@ -166,6 +178,10 @@ void Graphics::DrawText(const std::string& text, const Rect& r, const TextStyle&
         copy(ring.texture, dst, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a));
     }
     copy(pictures->fill.texture, SDL_FRect{x, y, dw, dh}, style.color);
+}
+
+TextLayout Graphics::LayOut(const std::string& text, const TextStyle& style, Vector2 box) {
+    return LaidOut(text, BoxFor(style, box)).layout;
 }
 
 Vector2 Graphics::MeasureText(const std::string& text, const TextStyle& style, float maxWidth) {

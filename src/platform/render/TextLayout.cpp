@@ -37,10 +37,12 @@ void TextLayouter::MeasureWords(std::string_view text, bool bold) {
 }
 
 // Greedy: each line takes words while they fit in the box's width.
-float TextLayouter::Break(const TextBox& box, float size) {
-    const float limit = box.width > 0 ? (box.width + Tolerance) / size : 1e30f;
+TextLayouter::Breaking TextLayouter::Break(const TextBox& box, float size) {
+    const float outline = 2 * box.outline / box.fontSize;
+    const float limit = box.width > 0 ? (box.width + Tolerance) / size - outline : 1e30f;
     lines.clear();
-    float width = 0, widest = 0;
+    float width = 0;
+    Breaking result;
     for (std::size_t w = 0; w < words.size(); ++w) {
         const Word& word = words[w];
         if (word.startsParagraph || (box.wrap && width + word.gapBefore + word.width > limit)) {
@@ -50,17 +52,30 @@ float TextLayouter::Break(const TextBox& box, float size) {
             lines.back().last = w;
             width += word.gapBefore + word.width;
         }
-        widest = std::max(widest, width);
+        result.widest = std::max(result.widest, width);
     }
-    return widest;
+    // The block reaches from its first line's tall letters to its last line's hanging
+    // ones, and its outline beyond them.
+    result.lineCount = lines.size();
+    result.widest += outline;
+    const float lastTop = static_cast<float>(lines.size() - 1) * lineSpacing;
+    result.ink = {letters.top - outline / 2, lastTop + letters.bottom + outline / 2};
+    return result;
 }
 
-bool TextLayouter::Fits(float widest, float size, const TextBox& box) const {
-    if (box.width > 0 && widest * size > box.width + Tolerance) return false;
-    const auto count = static_cast<float>(lines.size());
-    // The first line counts as tall as the font: the space above and below its letters
-    // may reach out of the box, as it does for any one-line label.
-    return box.height <= 0 || size * (1 + (count - 1) * lineSpacing) <= box.height + Tolerance;
+bool TextLayouter::Fits(const Breaking& breaking, float size, const TextBox& box) const {
+    if (box.width > 0 && breaking.widest * size > box.width + Tolerance) return false;
+    if (box.height <= 0) return true;
+    // Where the lines' top stands in the box, as the alignment puts it. At the edge a text
+    // is aligned to, what its letters and outline reach past the lines' own box does so at
+    // every size: shrinking would not help, and that edge is not asked.
+    const float height = static_cast<float>(breaking.lineCount) * lineSpacing * size;
+    float top = 0;
+    if (box.vertical == VerticalAlign::Middle) top = (box.height - height) / 2;
+    if (box.vertical == VerticalAlign::Bottom) top = box.height - height;
+    const bool topFits = box.vertical == VerticalAlign::Top || top + breaking.ink.top * size >= -Tolerance;
+    const bool bottomFits = box.vertical == VerticalAlign::Bottom || top + breaking.ink.bottom * size <= box.height + Tolerance;
+    return topFits && bottomFits;
 }
 
 TextLayout TextLayouter::LayOut(std::string_view text, const TextBox& box) {
@@ -69,10 +84,11 @@ TextLayout TextLayouter::LayOut(std::string_view text, const TextBox& box) {
     MeasureWords(text, box.bold);
     if (words.empty()) return layout;
     lineSpacing = metrics.LineSpacing(box.bold);
+    letters = metrics.Letters(box.bold);
 
     float size = box.fontSize;
-    float widest = Break(box, size);
-    if (!Fits(widest, size, box)) {
+    Breaking breaking = Break(box, size);
+    if (!Fits(breaking, size, box)) {
         float fits = box.fontSize * SmallestFit, fails = box.fontSize;
         for (int step = 0; step < FitSteps; ++step) {
             const float middle = (fits + fails) / 2;
@@ -82,7 +98,7 @@ TextLayout TextLayouter::LayOut(std::string_view text, const TextBox& box) {
                 fails = middle;
         }
         size = fits;
-        widest = Break(box, size);
+        breaking = Break(box, size);
     }
 
     for (const Line& line : lines) {
@@ -92,8 +108,10 @@ TextLayout TextLayouter::LayOut(std::string_view text, const TextBox& box) {
         ++layout.lineCount;
     }
     layout.fontSize = size;
-    layout.width = widest * size;
+    layout.width = breaking.widest * size;
     layout.height = static_cast<float>(layout.lineCount) * lineSpacing * size;
+    layout.inkTop = breaking.ink.top * size;
+    layout.inkBottom = breaking.ink.bottom * size;
     return layout;
 }
 

@@ -57,6 +57,7 @@ private:
     ScopedConnection leveledUp;
     ScopedConnection currencyChanged;
     ScopedConnection languageChanged;
+    ScopedConnection numbersChanged;
     bool removed = false;
 };
 

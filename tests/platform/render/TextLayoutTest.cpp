@@ -10,14 +10,32 @@ namespace {
 
 using namespace Tallgrass::Engine;
 
-// Every byte is half as wide as the font is tall; lines are 1.25 sizes apart.
+// Every byte is half as wide as the font is tall (a little less when regular); lines
+// are 1.25 sizes apart; letters reach from a quarter of the line down to 0.2 below its
+// baseline at 1.0.
 class HalfEmMetrics final : public ITextMetrics {
 public:
     float Width(std::string_view text, bool bold) override {
         return static_cast<float>(text.size()) * (bold ? 0.5f : 0.45f);
     }
     float LineSpacing(bool /*bold*/) override { return 1.25f; }
+    Reach Letters(bool /*bold*/) override { return {0.25f, 1.2f}; }
 };
+
+// The letters stand inside the box where its alignment puts the lines.
+void ExpectInside(const TextLayout& layout, const TextBox& box) {
+    EXPECT_LE(layout.width, box.width + 0.5f);
+    if (box.height <= 0) return;
+    float top = 0;
+    if (box.vertical == VerticalAlign::Middle) top = (box.height - layout.height) / 2;
+    if (box.vertical == VerticalAlign::Bottom) top = box.height - layout.height;
+    if (box.vertical != VerticalAlign::Top) {
+        EXPECT_GE(top + layout.inkTop, -0.5f);
+    }
+    if (box.vertical != VerticalAlign::Bottom) {
+        EXPECT_LE(top + layout.inkBottom, box.height + 0.5f);
+    }
+}
 
 std::vector<std::string> WordsOf(const std::string& text) {
     std::vector<std::string> words;
@@ -70,9 +88,12 @@ TEST(TextLayoutTest, TextsTooLargeForTheirBoxShrinkUntilTheyFitWithoutSplittingA
     const Fit fits[] = {
         {"too many lines for the height", "aa bb cc dd ee", {20, true, true, 45, 60}},
         {"a long word among short ones", "a GeneratorClick b", {46, true, true, 300, 0}},
-        {"two lines in a one-line button", "Upgrade x10", {46, true, true, 200, 96}},
+        {"two lines in a one-line button", "Upgrade x10", {46, true, true, 200, 80}},
         {"a paragraph in a small card", "Wrapped text stays inside its box and keeps to the centre.", {36, false, true, 220, 110}},
         {"newlines that overflow the height", "a\nb\nc\nd", {40, true, true, 400, 120}},
+        {"a label at the top of a low box", "gap", {40, true, true, 400, 44, VerticalAlign::Top}},
+        {"a label at the bottom of a low box", "AAA", {40, true, true, 400, 34, VerticalAlign::Bottom}},
+        {"an outline wider than the box", "aaaa", {10, true, true, 20, 0, VerticalAlign::Middle, 2}},
     };
     HalfEmMetrics metrics;
     for (const Fit& f : fits) {
@@ -80,14 +101,47 @@ TEST(TextLayoutTest, TextsTooLargeForTheirBoxShrinkUntilTheyFitWithoutSplittingA
         const TextLayout layout = LayOutText(f.text, f.box, metrics);
         EXPECT_LT(layout.fontSize, f.box.fontSize);
         EXPECT_GT(layout.fontSize, f.box.fontSize * SmallestFit);
-        EXPECT_LE(layout.width, f.box.width + 0.5f);
-        EXPECT_LE(layout.fontSize * (1 + (layout.lineCount - 1) * 1.25f), f.box.height > 0 ? f.box.height + 0.5f : 1e9f);
+        ExpectInside(layout, f.box);
         // Every word is still there, whole and in order.
         EXPECT_EQ(WordsOf(layout.lines), WordsOf(f.text));
         // The largest size that fits: a little larger would not.
-        const TextBox larger{layout.fontSize * 1.02f, f.box.bold, f.box.wrap, f.box.width, f.box.height};
+        TextBox larger = f.box;
+        larger.fontSize = layout.fontSize * 1.02f;
+        larger.outline = f.box.outline * 1.02f * layout.fontSize / f.box.fontSize;
         EXPECT_LT(LayOutText(f.text, larger, metrics).fontSize, larger.fontSize);
     }
+}
+
+TEST(TextLayoutTest, OnlyTheLettersNeedRoomInTheBoxWhereTheAlignmentPutsThem) {
+    // A 40 text's line is 50 tall; its letters reach from 10 to 48 below the line's top.
+    // Half a unit of slack is allowed.
+    struct Placement {
+        VerticalAlign vertical;
+        float height;
+        float fontSize;
+        float outline = 0;
+    };
+    const Placement placements[] = {
+        {VerticalAlign::Top, 48, 40},          // from the box's top: 10 to 48
+        {VerticalAlign::Top, 47, 39.58f},      // a unit short: the foot of a "g" would stick out
+        {VerticalAlign::Bottom, 40, 40},       // the line's foot 10 below the box's: 2 to 40 above it
+        {VerticalAlign::Middle, 46, 40},       // centred: 23 below the middle at the most
+        {VerticalAlign::Middle, 36, 32.17f},
+        // Set at the bottom, the outline under the letters reaches past the box at any
+        // size: only the top is held.
+        {VerticalAlign::Bottom, 46, 40, 5},
+    };
+    HalfEmMetrics metrics;
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(p.vertical) << " in " << p.height);
+        const TextBox box{40, true, true, 400, p.height, p.vertical, p.outline};
+        const TextLayout layout = LayOutText("aaa", box, metrics);
+        EXPECT_NEAR(layout.fontSize, p.fontSize, 0.05f);
+        ExpectInside(layout, box);
+    }
+    const TextLayout layout = LayOutText("aaa", {40, true, true, 400, 0}, metrics);
+    EXPECT_FLOAT_EQ(layout.inkTop, 10);
+    EXPECT_FLOAT_EQ(layout.inkBottom, 48);
 }
 
 TEST(TextLayoutTest, AHopelessFitStopsAtTheSmallestShareAndOverflows) {

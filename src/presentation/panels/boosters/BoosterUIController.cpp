@@ -73,6 +73,10 @@ void BoosterUIController::Start() {
         if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
             for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
     });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
+        if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
+            for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
+    });
 
     if (openCloseBoosterPanelButton) openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
     if (openCloseImage) openCloseImage->sprite = openCloseSprites[0];
@@ -92,6 +96,7 @@ void BoosterUIController::OnDestroy() {
     appPaused.Disconnect();
     leveledUp.Disconnect();
     languageChanged.Disconnect();
+    numbersChanged.Disconnect();
     if (reloadBoostersButton) reloadBoostersButton->onAdCompleted.RemoveAllListeners();
 }
 

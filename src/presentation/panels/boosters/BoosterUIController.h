@@ -109,6 +109,7 @@ private:
     ScopedConnection appPaused;
     ScopedConnection leveledUp;
     ScopedConnection languageChanged;
+    ScopedConnection numbersChanged;
 };
 
 }  // namespace Tallgrass::Presentation::Panels
