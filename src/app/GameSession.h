@@ -73,6 +73,8 @@ public:
 
 private:
     void Stop();
+    // The window's fullscreen state as the preferences remember it, and kept there.
+    void FollowFullscreen();
 
     FakeClock clock;
     GameHost host;
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<Engine::Application> engine;
     bool gameReady = false;
     ScopedConnection gameReadyConnection;
+    ScopedConnection fullscreenConnection;
     // Without a scene, the rules its panels and views carry.
     std::unique_ptr<Presentation::Panels::BonusOffering> bonusOffering;
     std::unique_ptr<Presentation::Panels::BoosterTimeAway> boosterTimeAway;

@@ -44,13 +44,18 @@ fs::path ResourceLoader::FindRoot(const std::optional<fs::path>& overrideRoot) {
         return *overrideRoot;
     }
     const fs::path exeDir = ExecutableDirectory();
-    // The game sits in build/<kind>/, the test program in build/<kind>/tests/.
-    const fs::path candidates[] = {exeDir / "resources", exeDir / ".." / "resources", exeDir / ".." / ".." / "resources",
+    // Installed, the game is PREFIX/bin/tallgrass with its data in PREFIX/share/tallgrass;
+    // built, it sits in build/<kind>/, the test program in build/<kind>/tests/.
+    const fs::path candidates[] = {exeDir / ".." / "share" / "tallgrass",
+                                   exeDir / "resources",
+                                   exeDir / ".." / "resources",
+                                   exeDir / ".." / ".." / "resources",
                                    exeDir / ".." / ".." / ".." / "resources"};
     for (const fs::path& candidate : candidates)
         if (fs::is_directory(candidate)) return fs::weakly_canonical(candidate);
     throw ResourceError("resources", "no resource folder next to the program in " + exeDir.string() +
-                                         " or up to three folders up; give one with --resources DIR");
+                                         ", up to three folders up or in ../share/tallgrass; give one with "
+                                         "--resources DIR");
 }
 
 ResourceLoader& ResourceLoader::Registered() {
@@ -106,6 +111,8 @@ fs::path ResourceLoader::Resolve(std::string_view name) const {
 }
 
 TextResource ResourceLoader::LoadText(std::string_view name) const {
+    if (keep)
+        if (auto it = texts.find(name); it != texts.end()) return it->second;
     const fs::path path = Resolve(name);
     TextResource resource;
     resource.name = std::string(name);
@@ -114,6 +121,7 @@ TextResource ResourceLoader::LoadText(std::string_view name) const {
     auto text = ReadFileBytes(path, error);
     if (!text) throw ResourceError(resource.fileName, error);
     resource.text = std::move(*text);
+    if (keep) texts.emplace(resource.name, resource);
     return resource;
 }
 

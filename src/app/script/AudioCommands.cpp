@@ -28,6 +28,10 @@ void Drain(ScriptContext& context, const ScriptArgs& args) {
 
 }  // namespace
 
-void RegisterAudioCommands(CommandTable& table) { table.Add("audio drain", Drain); }
+void RegisterAudioCommands(CommandTable& table) {
+    table.Add("audio drain",
+              {"audio drain [S]", "waits, in real time, until every sound has played out (at most S seconds, 5 by default)"},
+              Drain);
+}
 
 }  // namespace Tallgrass::App

@@ -103,9 +103,11 @@ void WriteBoosterState(ScriptContext& context, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterBoosterCommands(CommandTable& table) {
-    table.Add("model booster", Booster);
-    table.Add("model side", Side);
-    table.Add("away", Away);
+    table.Add("model booster",
+              {"model booster use|upgrade|reset TYPE", "uses, upgrades or resets the main booster Food, Petting or Vaccine"},
+              Booster);
+    table.Add("model side", {"model side use TYPE", "uses a side booster (Van, Ship, Tractor, Multiplier-2, ...)"}, Side);
+    table.Add("away", {"away S", "the app is away for S seconds: pause, the clock moves on, resume"}, Away);
     table.AddStateWriter(WriteBoosterState);
 }
 

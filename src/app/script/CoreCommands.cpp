@@ -130,12 +130,17 @@ void WriteCoreState(ScriptContext& context, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterCoreCommands(CommandTable& table) {
-    table.Add("frames", Frames);
-    table.Add("seconds", Seconds);
-    table.Add("clock", Clock);
-    table.Add("state", State);
-    table.Add("model hearts", ModelHearts);
-    table.Add("model gems", ModelGems);
+    table.Add("frames", {"frames N [DT]", "N frames of DT seconds (1/60 by default)"}, Frames);
+    table.Add("seconds", {"seconds S", "S seconds of frames, 60 a second"}, Seconds);
+    table.Add("clock", {"clock +S | clock yyyy-MM-ddTHH:mm:ss", "moves the clock without running frames"}, Clock);
+    table.Add("state",
+              {"state",
+               "one JSON line: currencies, levels, areas and animals (with `herd`, the animals a pen shows), boosters, "
+               "the bonus on offer, the shop, the window, the language, `gameReady`, `openPanel` (the open panel's "
+               "class, or null) and `camera`"},
+              State);
+    table.Add("model hearts", {"model hearts N", "sets the hearts, through the game's own payments"}, ModelHearts);
+    table.Add("model gems", {"model gems N", "sets the gems, through the game's own payments"}, ModelGems);
     table.AddStateWriter(WriteCoreState);
 }
 

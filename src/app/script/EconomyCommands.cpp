@@ -162,10 +162,11 @@ void WriteEconomyState(ScriptContext& context, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterEconomyCommands(CommandTable& table) {
-    table.Add("model plant", Plant);
-    table.Add("model upgrade", Upgrade);
-    table.Add("model unlock", Unlock);
-    table.Add("model levelup", LevelUp);
+    table.Add("model plant", {"model plant E G", "plants animal G of area E (indices from 0), as the plant panel does"},
+              Plant);
+    table.Add("model upgrade", {"model upgrade E G M", "upgrades animal G of area E by M levels (1 or 10)"}, Upgrade);
+    table.Add("model unlock", {"model unlock E", "unlocks area E, as its billboard does"}, Unlock);
+    table.Add("model levelup", {"model levelup", "takes the level-up that is ready"}, LevelUp);
     table.AddStateWriter(WriteEconomyState);
 }
 

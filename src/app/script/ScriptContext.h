@@ -38,8 +38,11 @@ public:
 
     // The one JSON line a printing command writes.
     void Print(const nlohmann::ordered_json& line);
-    // A request the game would not allow: reported on standard error, the script goes on.
-    void Refuse(const std::string& message);
+    // Plain text for a reader (`help`), as it stands.
+    void PrintText(const std::string& text);
+    // A request the game would not allow fails the command like a bad argument: the
+    // script stops with status 2 (or, with --keep-going, reports it and goes on).
+    [[noreturn]] void Refuse(const std::string& message);
 
     int line = 0;
 

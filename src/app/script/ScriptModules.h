@@ -5,6 +5,7 @@ namespace Tallgrass::App {
 class CommandTable;
 
 // Each subsystem's commands and "state" keys.
+void RegisterHelpCommands(CommandTable& table);
 void RegisterCoreCommands(CommandTable& table);
 void RegisterEconomyCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);

@@ -9,6 +9,7 @@
 #include "app/script/ScriptContext.h"
 #include "core/FileRead.h"
 #include "core/Log.h"
+#include "presentation/SceneCatalog.h"
 
 namespace Tallgrass::App {
 namespace {
@@ -38,7 +39,40 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// A scene other than the game (the gallery) plays no game of the player's: in the
+// player's own folder it keeps nothing, not even the camera.
+Models::SaveUse ScriptSaveUse(const Options& options) {
+    const std::string scene = options.Value("--scene").value_or(Presentation::DefaultSceneName);
+    if (scene != Presentation::DefaultSceneName && IsPlayersDataFolder(options.dataDir)) return Models::SaveUse::None;
+    return Models::SaveUse::LoadAndSave;
+}
+
+// A line that names no command: the commands that begin with its first word, when
+// there are any ("model" alone, "model fly").
+std::string UnknownCommandMessage(const CommandTable& table, const std::vector<std::string>& words) {
+    const auto begun = table.EntriesOf(words[0]);
+    if (begun.empty()) return "unknown command " + Quoted(words[0]) + " (help lists the commands)";
+    const std::string said = words.size() > 1 ? words[0] + " " + words[1] : words[0];
+    const std::string text =
+        words.size() > 1 ? "unknown command " + Quoted(said) + "; " : Quoted(said) + " is not a whole command; ";
+    std::string list = CommandReference(begun);
+    if (!list.empty()) list.pop_back();  // the runner ends the message's line
+    return text + words[0] + " is followed by one of:\n" + list;
+}
+
 }  // namespace
+
+void CommandTable::Add(const std::string& name, CommandHelp help, CommandHandler handler) {
+    if (!commands.count(name)) entries.push_back({name, std::move(help)});
+    commands[name] = std::move(handler);
+}
+
+std::vector<const CommandTable::Entry*> CommandTable::EntriesOf(const std::string& word) const {
+    std::vector<const Entry*> found;
+    for (const Entry& entry : entries)
+        if (entry.name == word || entry.name.rfind(word + " ", 0) == 0) found.push_back(&entry);
+    return found;
+}
 
 const CommandHandler* CommandTable::Find(const std::vector<std::string>& words, std::size_t& nameLength) const {
     if (words.size() >= 2) {
@@ -59,7 +93,12 @@ void ScriptContext::Print(const nlohmann::ordered_json& json) {
     out.flush();
 }
 
-void ScriptContext::Refuse(const std::string& message) { std::cerr << "script:" << line << ": " << message << '\n'; }
+void ScriptContext::PrintText(const std::string& text) {
+    out << text;
+    out.flush();
+}
+
+void ScriptContext::Refuse(const std::string& message) { throw ScriptError(message); }
 
 void ScriptContext::Frame(float deltaTime) {
     if (limits.maxFrames >= 0 && framesRun >= limits.maxFrames)
@@ -97,11 +136,23 @@ void ExpectArgs(const ScriptArgs& args, std::size_t min, std::size_t max, const 
     if (args.size() < min || args.size() > max) throw ScriptError("usage: " + usage);
 }
 
+void RunScriptLine(ScriptContext& context, const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return;
+    std::size_t nameLength = 0;
+    const CommandHandler* handler = context.Table().Find(words, nameLength);
+    if (!handler) throw ScriptError(UnknownCommandMessage(context.Table(), words));
+    (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
+}
+
 int RunScript(const Options& options, std::istream& script, std::ostream& out, const ScriptLimits& limits) {
     CommandTable table;
     RegisterAllCommands(table);
+    // Exploratory scripts run on past a failure; the status still tells of it.
+    const bool keepGoing = options.Has("--keep-going");
+    bool failed = false;
     try {
-        GameSession session(options, Models::SaveUse::LoadAndSave, GameSession::View::Scene);
+        GameSession session(options, ScriptSaveUse(options), GameSession::View::Scene);
         session.Start();
         ScriptContext context(session, table, out, limits);
         std::size_t read = 0;
@@ -110,15 +161,11 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out, c
                 ++context.line;
                 const auto text = NextLine(script, read);
                 if (!text) break;
-                const std::vector<std::string> words = Words(*text);
-                if (words.empty()) continue;
-                std::size_t nameLength = 0;
-                const CommandHandler* handler = table.Find(words, nameLength);
-                if (!handler) throw ScriptError("unknown command " + Quoted(words[0]));
-                (*handler)(context, ScriptArgs(words.begin() + static_cast<long>(nameLength), words.end()));
+                RunScriptLine(context, *text);
             } catch (const ScriptError& error) {
                 std::cerr << "script:" << context.line << ": " << error.what() << '\n';
-                return 2;
+                if (!keepGoing) return 2;
+                failed = true;
             }
         }
         // The end of the script closes the app, which saves like a quit.
@@ -127,7 +174,7 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out, c
         std::cerr << "tallgrass: " << error.what() << '\n';
         return 2;
     }
-    return 0;
+    return failed ? 2 : 0;
 }
 
 int RunScriptCommand(const Options& options) {

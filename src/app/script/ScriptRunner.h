@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -14,6 +15,12 @@ struct ScriptLimits {
     bool outsideEffects = true;  // screenshots to any file, waits in real time
 };
 
+class ScriptContext;
+
+// Runs one line of a script in `context` (nothing for a blank line or a comment).
+// Throws ScriptError for an unknown command or a bad argument.
+void RunScriptLine(ScriptContext& context, const std::string& line);
+
 // Runs a script: one command per line, '#' starts a comment. Returns the process
 // status: 0, or 2 after an unknown command or a bad argument (named by line on
 // standard error), a script over its limits or one longer than 16 MB.
@@ -21,5 +28,8 @@ int RunScript(const Options& options, std::istream& script, std::ostream& out, c
 
 // `tallgrass script [FILE]`.
 int RunScriptCommand(const Options& options);
+
+// The commands of the language, as `help` lists them (for `tallgrass script --help`).
+std::string ScriptLanguageHelp();
 
 }  // namespace Tallgrass::App

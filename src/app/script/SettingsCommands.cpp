@@ -17,12 +17,12 @@ using Presentation::Panels::OptionsUIController;
 using Presentation::Panels::RateUsController;
 using Presentation::Panels::SettingsUIController;
 
-// Null for a value never written (a switch then reads as on).
+// Null for a value never written (a switch then reads as on; reduce motion as off).
 nlohmann::ordered_json Preferences() {
     const auto* store = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
     nlohmann::ordered_json preferences;
-    for (const char* key :
-         {SettingsUIController::SoundPrefKey, SettingsUIController::MusicPrefKey, SettingsUIController::VibrationPrefKey})
+    for (const char* key : {SettingsUIController::SoundPrefKey, SettingsUIController::MusicPrefKey,
+                            SettingsUIController::VibrationPrefKey, SettingsUIController::ReduceMotionPrefKey})
         preferences[key] = store && store->HasKey(key) ? nlohmann::ordered_json(store->GetString(key)) : nullptr;
     const char* textSize = OptionsUIController::TextSizePrefKey;
     preferences[textSize] = store && store->HasKey(textSize) ? nlohmann::ordered_json(store->GetInt(textSize)) : nullptr;

@@ -54,7 +54,8 @@ void WriteShopState(ScriptContext& context, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterShopCommands(CommandTable& table) {
-    table.Add("model shop", UseProduct);
+    table.Add("model shop", {"model shop use ID", "uses a product of the catalog, as the shop's confirmation does"},
+              UseProduct);
     table.AddStateWriter(WriteShopState);
 }
 

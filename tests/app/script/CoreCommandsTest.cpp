@@ -94,16 +94,25 @@ TEST_F(CoreCommandsTest, SecondsAndFramesMoveTheClockByExactlyTheirTime) {
 // folder. The program's scripts have neither limit, but no script reads past 16 MB.
 TEST_F(CoreCommandsTest, AScriptStopsAtItsLimits) {
     const auto screenshot = options.dataDir.parent_path() / (options.dataDir.filename().string() + ".png");
-    std::istringstream script("frames 5\nscreenshot " + screenshot.string() + "\nframes 6\nstate\n");
-    std::ostringstream out;
-    ::testing::internal::CaptureStderr();
-    const int limited = Tallgrass::App::RunScript(options, script, out, {.maxFrames = 10, .outsideEffects = false});
-    const std::string refusals = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(limited, 2);
-    EXPECT_NE(refusals.find("script:2: this run writes no screenshots"), std::string::npos) << refusals;
-    EXPECT_NE(refusals.find("script:3: the script may run no more than 10 frames"), std::string::npos) << refusals;
+    const struct {
+        std::string script;
+        const char* error;
+    } cases[] = {
+        {"frames 5\nscreenshot " + screenshot.string() + "\nstate\n", "script:2: this run writes no screenshots"},
+        {"frames 5\nframes 6\nstate\n", "script:2: the script may run no more than 10 frames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::istringstream script(c.script);
+        std::ostringstream out;
+        ::testing::internal::CaptureStderr();
+        const int limited = Tallgrass::App::RunScript(options, script, out, {.maxFrames = 10, .outsideEffects = false});
+        const std::string refusals = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(limited, 2);
+        EXPECT_NE(refusals.find(c.error), std::string::npos) << refusals;
+        EXPECT_EQ(out.str(), "");
+    }
     EXPECT_FALSE(std::filesystem::exists(screenshot));
-    EXPECT_EQ(out.str(), "");
 
     Run("# " + std::string(Tallgrass::MaxReadFileBytes, '#') + "\nstate\n");
     EXPECT_EQ(status, 2);

@@ -26,6 +26,10 @@ Engine::SceneObject& BuildCreditsPanel(Engine::SceneObject& panel, const Service
 // goes back to the settings.
 Engine::SceneObject& BuildOptionsPanel(Engine::SceneObject& panel, SettingsUIController& settings,
                                        const Engine::SpriteLibrary& sprites);
+// The list of the keys the game knows ("Shortcuts") on the credits card, its top edge
+// `top` units below the card's, and how tall it is.
+void BuildShortcutsSection(Engine::SceneObject& card, float top);
+float ShortcutsSectionHeight();
 // The rate prompt on the panels' canvas, hidden until it is due.
 void BuildRateUsPrompt(Engine::SceneObject& panels, const std::string& storePage, const Engine::SpriteLibrary& sprites);
 

@@ -257,6 +257,29 @@ TEST_F(ShopPanelTest, WhileTheShopIsClosedNothingCountsAndAnOfferThatEndedMeanwh
     EXPECT_EQ(Find(std::string(List) + "Special"), nullptr);
 }
 
+// The clock runs on while the app is in the background: an open shop comes back with
+// the time that is left, and without an offer that ended meanwhile.
+TEST_F(ShopPanelTest, BackFromTheBackgroundTheOfferShowsTheTimeLeftOrIsGone) {
+    clock.Set(LocalDateTime::FromCivil(2027, 3, 31, 22, 59, 49));  // an hour and ten seconds left
+    Launch();
+    const std::string timer = Card("Special", "Special-Harvest") + "/Countdown/txtExpireDateTimer";
+    OpenShop();
+    EXPECT_EQ(TextAt(timer), "01:00:09");
+
+    app->Paused.Raise(true);
+    clock.Advance(1800);
+    app->Paused.Raise(false);
+    Frame();
+    EXPECT_EQ(TextAt(timer), "00:30:09");
+
+    app->Paused.Raise(true);
+    clock.Advance(3600);
+    app->Paused.Raise(false);
+    Frame();
+    EXPECT_EQ(Find(std::string(List) + "Special"), nullptr);
+    EXPECT_EQ(Shop().ProductCard("Special-Harvest"), nullptr);
+}
+
 TEST_F(ShopPanelTest, ATimeJumpShowsWhatItPaysNowWhileTheShopIsOpenAndStandsStillWhileClosed) {
     Launch();
     Game().PlantGenerator(GeneratorAt(0, 0), false);
