@@ -27,6 +27,7 @@ void UIController::Awake() {
 void UIController::OnDestroy() {
     heartsChanged.Disconnect();
     gemsChanged.Disconnect();
+    numbersChanged.Disconnect();
     if (registered) Servarium::Unregister<UIController>(this);
     registered = false;
 }
@@ -41,6 +42,9 @@ void UIController::Start() {
     }
     heartsChanged = Models::GameBase::MainCurrencyChanged.Subscribe([this](double hearts) {
         if (currHeartText) currHeartText->text = Helpers::Extensions::FormatCurrency(hearts);
+    });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
+        if (currHeartText && gameBase) currHeartText->text = Helpers::Extensions::FormatCurrency(gameBase->MainCurrency());
     });
     gemsChanged = Models::GameBase::SecCurrencyChanged.Subscribe([this](std::int64_t gems) {
         if (secCurrencyText) secCurrencyText->text = std::to_string(gems);

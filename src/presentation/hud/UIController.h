@@ -49,6 +49,7 @@ private:
     std::vector<Engine::SceneObject*> panelStack;
     ScopedConnection heartsChanged;
     ScopedConnection gemsChanged;
+    ScopedConnection numbersChanged;
     bool registered = false;
 };
 

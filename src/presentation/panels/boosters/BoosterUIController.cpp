@@ -73,6 +73,10 @@ void BoosterUIController::Start() {
         if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
             for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
     });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
+        if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
+            for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
+    });
 
     if (openCloseBoosterPanelButton)
         openCloseAction = openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
@@ -93,6 +97,7 @@ void BoosterUIController::OnDestroy() {
     appPaused.Disconnect();
     leveledUp.Disconnect();
     languageChanged.Disconnect();
+    numbersChanged.Disconnect();
     if (reloadBoostersButton) reloadBoostersButton->onAdCompleted.RemoveAllListeners();
 }
 
