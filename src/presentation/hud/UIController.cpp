@@ -55,6 +55,8 @@ void UIController::Start() {
 
 void UIController::Update(float /*deltaTime*/) {
     if (!touches || !touches->BackKeyWentDown() || panelStack.empty()) return;
+    // One press closes one panel: the shop beneath a confirmation stays open.
+    touches->ConsumeBackKey();
     ClosePanelOf(*panelStack.back());
 }
 

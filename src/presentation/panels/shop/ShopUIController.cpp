@@ -7,6 +7,7 @@
 #include "core/Servarium.h"
 #include "economy/LevelManager.h"
 #include "game/GameBase.h"
+#include "platform/input/TouchManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/ScrollRect.h"
 #include "presentation/animations/AnimationsController.h"
+#include "presentation/hud/UIController.h"
 #include "presentation/panels/shop/ProductCardUI.h"
 #include "presentation/panels/shop/ProductNames.h"
 #include "presentation/panels/shop/ProductTexts.h"
@@ -49,6 +51,7 @@ void ShopUIController::Start() {
     Servarium::Register<ShopUIController>(this);
     registered = true;
     gameBase = Servarium::RequestIfRegistered<Models::GameBase>();
+    touches = Servarium::RequestIfRegistered<Engine::TouchManager>();
     canvas = Object().GetComponentInParent<Engine::Canvas>();
     scrollRect = Object().GetComponentInChildren<Engine::ScrollRect>(true);
     for (ProductUICreationInfo& info : productUICreationInfos) productUICreationInfoDict[info.ProductCardName] = &info;
@@ -68,6 +71,15 @@ void ShopUIController::Start() {
         ShowButtons(true);
         leveledUp.Disconnect();
     });
+}
+
+// The shop takes no dim layer, so the HUD's back key does not reach it; a panel over it
+// (the confirmation) is closed first, by that same press.
+void ShopUIController::Update(float /*deltaTime*/) {
+    if (!isUIActive || !touches || !touches->BackKeyWentDown()) return;
+    if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>(); ui && ui->IsThereActivePanel()) return;
+    touches->ConsumeBackKey();
+    ClosePanel();
 }
 
 void ShopUIController::OnDestroy() {

@@ -16,6 +16,7 @@
 namespace Tallgrass::Engine {
 class Canvas;
 class ScrollRect;
+class TouchManager;
 }  // namespace Tallgrass::Engine
 
 namespace Tallgrass::Models {
@@ -80,6 +81,7 @@ public:
 
 protected:
     void Start() override;
+    void Update(float deltaTime) override;
     void OnDestroy() override;
 
 private:
@@ -99,6 +101,7 @@ private:
     std::map<std::string, std::function<void()>> useActions;
     std::vector<Models::IUpdatable*> updatables;
     Models::GameBase* gameBase = nullptr;
+    Engine::TouchManager* touches = nullptr;
     Engine::Canvas* canvas = nullptr;
     Engine::ScrollRect* scrollRect = nullptr;
     Engine::RoutineHandle scrolling = 0;
