@@ -60,6 +60,12 @@ void UIController::Update(float /*deltaTime*/) {
     ClosePanelOf(*panelStack.back());
 }
 
+bool UIController::TakeBackKey() {
+    if (!touches || !touches->BackKeyWentDown() || !panelStack.empty()) return false;
+    touches->ConsumeBackKey();
+    return true;
+}
+
 void UIController::ClosePanelOf(Engine::SceneObject& panel) {
     for (const auto& component : panel.Components())
         if (auto* ui = dynamic_cast<IUIPanel*>(component.get())) {

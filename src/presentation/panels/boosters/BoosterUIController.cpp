@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/ads/RewardedAdsButton.h"
 #include "presentation/animations/AnimationsController.h"
+#include "presentation/hud/UIController.h"
 #include "presentation/panels/boosters/BoosterNotifierController.h"
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/boosters/BoosterUIComponents.h"
@@ -163,6 +164,8 @@ void BoosterUIController::ShowMaxed(MainBoosterType type) {
 
 void BoosterUIController::Update(float /*deltaTime*/) {
     if (boosterTypesCount == 0) return;
+    if (isUIActive)
+        if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>(); ui && ui->TakeBackKey()) ClosePanel();
     bool moving = false;
     for (std::size_t i = 0; i < boostindicators.size(); ++i) {
         Engine::Image* indicator = boostindicators[i];

@@ -7,7 +7,6 @@
 #include "core/Servarium.h"
 #include "economy/LevelManager.h"
 #include "game/GameBase.h"
-#include "platform/input/TouchManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -51,7 +50,6 @@ void ShopUIController::Start() {
     Servarium::Register<ShopUIController>(this);
     registered = true;
     gameBase = Servarium::RequestIfRegistered<Models::GameBase>();
-    touches = Servarium::RequestIfRegistered<Engine::TouchManager>();
     canvas = Object().GetComponentInParent<Engine::Canvas>();
     scrollRect = Object().GetComponentInChildren<Engine::ScrollRect>(true);
     for (ProductUICreationInfo& info : productUICreationInfos) productUICreationInfoDict[info.ProductCardName] = &info;
@@ -76,10 +74,8 @@ void ShopUIController::Start() {
 // The shop takes no dim layer, so the HUD's back key does not reach it; a panel over it
 // (the confirmation) is closed first, by that same press.
 void ShopUIController::Update(float /*deltaTime*/) {
-    if (!isUIActive || !touches || !touches->BackKeyWentDown()) return;
-    if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>(); ui && ui->IsThereActivePanel()) return;
-    touches->ConsumeBackKey();
-    ClosePanel();
+    if (!isUIActive) return;
+    if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>(); ui && ui->TakeBackKey()) ClosePanel();
 }
 
 void ShopUIController::OnDestroy() {

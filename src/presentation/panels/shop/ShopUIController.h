@@ -16,7 +16,6 @@
 namespace Tallgrass::Engine {
 class Canvas;
 class ScrollRect;
-class TouchManager;
 }  // namespace Tallgrass::Engine
 
 namespace Tallgrass::Models {
@@ -101,7 +100,6 @@ private:
     std::map<std::string, std::function<void()>> useActions;
     std::vector<Models::IUpdatable*> updatables;
     Models::GameBase* gameBase = nullptr;
-    Engine::TouchManager* touches = nullptr;
     Engine::Canvas* canvas = nullptr;
     Engine::ScrollRect* scrollRect = nullptr;
     Engine::RoutineHandle scrolling = 0;
