@@ -233,10 +233,11 @@ void Graphics::EndFrame() {
     // and a steady screen has a few hundred, so unused ones go only when there are many.
     std::size_t transients = 0;
     for (const auto& item : textures) transients += item.second->transient;
-    std::erase_if(textures, [this, transients](const auto& item) {
+    const auto dropped = std::erase_if(textures, [this, transients](const auto& item) {
         return transients > KeptTransientTextures && item.second->transient &&
                frame - item.second->lastUsed > UnusedLifetimeFrames;
     });
+    if (dropped > 0) std::fill(discsByRadius.begin(), discsByRadius.end(), nullptr);
     DropUnusedTexts();
 }
 
@@ -432,6 +433,11 @@ void Graphics::FillRoundedRect(const Rect& r, float radius, const Color& c) {
 
 // A white disc with an anti-aliased rim, `radius` pixels, tinted when drawn.
 SDL_Texture* Graphics::DiscTexture(int radius) {
+    const auto index = static_cast<std::size_t>(radius);
+    if (radius >= 0 && index < discsByRadius.size() && discsByRadius[index]) {
+        discsByRadius[index]->lastUsed = frame;
+        return discsByRadius[index]->texture;
+    }
     std::string& key = keyScratch;
     key.assign("disc:");
     AppendNumber(key, radius);
@@ -455,6 +461,11 @@ SDL_Texture* Graphics::DiscTexture(int radius) {
             SDL_FreeSurface(surface);
         }
         it = textures.emplace(key, std::move(cached)).first;
+    }
+    // Larger discs are rare, and the table stays small.
+    if (radius >= 0 && radius <= 2048) {
+        if (index >= discsByRadius.size()) discsByRadius.resize(index + 1, nullptr);
+        discsByRadius[index] = it->second.get();
     }
     it->second->lastUsed = frame;
     return it->second->texture;

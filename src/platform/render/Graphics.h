@@ -257,6 +257,9 @@ private:
     std::uint64_t lastSerial = 0;
     // Kept between calls so that a steady frame allocates nothing.
     std::string keyScratch, sourceKeyScratch;
+    // The discs of `textures` by radius: rounded corners, circles and road joins ask for
+    // hundreds a frame, and a string key costs more than the rest of the call.
+    std::vector<CachedTexture*> discsByRadius;
     std::vector<SDL_FPoint> pointScratch, innerPointScratch;
     std::vector<SDL_Vertex> vertexScratch;
     std::vector<int> indexScratch;

@@ -112,6 +112,13 @@ inline __m128i PlainOverTwo(__m128i source, __m128i target) {
     return _mm_or_si128(_mm_andnot_si128(clear, result), _mm_and_si128(clear, target));
 }
 
+// ARGB8888 pixels as RGBA32 ones: the first and third byte of each swapped.
+inline __m128i Swizzled(__m128i pixels) {
+    const __m128i redBlue = _mm_and_si128(pixels, _mm_set1_epi32(0x00FF00FF));
+    const __m128i greenAlpha = _mm_and_si128(pixels, _mm_set1_epi32(static_cast<int>(0xFF00FF00u)));
+    return _mm_or_si128(greenAlpha, _mm_or_si128(_mm_slli_epi32(redBlue, 16), _mm_srli_epi32(redBlue, 16)));
+}
+
 // Four of the picture's pixels from `src`, or the four ending there read backwards.
 template <bool Mirrored>
 inline __m128i LoadFour(const std::uint32_t* src) {
@@ -143,19 +150,31 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int count, SDL_Color
     for (; x + 4 <= count; x += 4) {
         const __m128i source = LoadFour<Mirrored>(src + step * x);
         // Four transparent pixels leave the target as it is.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, alphaBytes), _mm_setzero_si128())) == 0xFFFF) continue;
+        const __m128i alpha = _mm_and_si128(source, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
         auto* out = reinterpret_cast<__m128i*>(dst + x);
+        // Four opaque pixels of an untinted picture are copied, red and blue swapped.
+        if (K == Kind::Plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(out, Swizzled(source));
+            continue;
+        }
         _mm_storeu_si128(out, OverFour<K>(source, _mm_loadu_si128(out), mod));
     }
     if (x == count) return;
     // Clear pixels leave their target, whatever the sums give.
     alignas(16) std::uint32_t source[4] = {0, 0, 0, 0}, target[4] = {0, 0, 0, 0};
+    // One to three pixels, spelt out: as loops they become calls to memcpy, dearer than
+    // the blend itself for rows this short.
     const int rest = count - x;
-    for (int k = 0; k < rest; ++k) source[k] = src[step * (x + k)], target[k] = dst[x + k];
+    source[0] = src[step * x], target[0] = dst[x];
+    if (rest > 1) source[1] = src[step * (x + 1)], target[1] = dst[x + 1];
+    if (rest > 2) source[2] = src[step * (x + 2)], target[2] = dst[x + 2];
     _mm_store_si128(reinterpret_cast<__m128i*>(target),
                     OverFour<K>(_mm_load_si128(reinterpret_cast<const __m128i*>(source)),
                                 _mm_load_si128(reinterpret_cast<const __m128i*>(target)), mod));
-    for (int k = 0; k < rest; ++k) dst[x + k] = target[k];
+    dst[x] = target[0];
+    if (rest > 1) dst[x + 1] = target[1];
+    if (rest > 2) dst[x + 2] = target[2];
 }
 
 void FillRow(std::uint32_t* dst, int count, const FillColour& c) {
@@ -176,9 +195,13 @@ void FillRow(std::uint32_t* dst, int count, const FillColour& c) {
     if (x == count) return;
     alignas(16) std::uint32_t target[4] = {0, 0, 0, 0};
     const int rest = count - x;
-    for (int k = 0; k < rest; ++k) target[k] = dst[x + k];
+    target[0] = dst[x];
+    if (rest > 1) target[1] = dst[x + 1];
+    if (rest > 2) target[2] = dst[x + 2];
     _mm_store_si128(reinterpret_cast<__m128i*>(target), four(_mm_load_si128(reinterpret_cast<const __m128i*>(target))));
-    for (int k = 0; k < rest; ++k) dst[x + k] = target[k];
+    dst[x] = target[0];
+    if (rest > 1) dst[x + 1] = target[1];
+    if (rest > 2) dst[x + 2] = target[2];
 }
 #else
 template <Kind K, bool Mirrored>
@@ -227,6 +250,8 @@ public:
         // Every alpha, and colours that reach both ends, from a fixed sequence.
         auto* p = static_cast<std::uint32_t*>(picture->pixels);
         for (int i = 0; i < Size * Size; ++i) p[i] = (static_cast<std::uint32_t>(i % 256) << 24) | (Next() >> 8);
+        // And rows wholly opaque, as the inside of a picture is.
+        for (int i = 6 * Size; i < 9 * Size; ++i) p[i] |= 0xFF000000u;
         texture = SDL_CreateTextureFromSurface(renderer, picture);
         Uint32 format = 0;
         usable = texture && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&

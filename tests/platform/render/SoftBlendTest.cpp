@@ -30,6 +30,7 @@ protected:
             std::uint32_t pixel = random();
             if (i % 5 == 0) pixel |= 0xFF000000u;  // opaque
             if (i % 7 == 0) pixel &= 0x00FFFFFFu;  // clear
+            if (i / picture->w % 9 < 3) pixel |= 0xFF000000u;  // rows wholly opaque, as inside a picture
             p[i] = pixel;
         }
         texture = SDL_CreateTextureFromSurface(renderer, picture);
