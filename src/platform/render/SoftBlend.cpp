@@ -119,6 +119,15 @@ inline __m128i Swizzled(__m128i pixels) {
     return _mm_or_si128(greenAlpha, _mm_or_si128(_mm_slli_epi32(redBlue, 16), _mm_srli_epi32(redBlue, 16)));
 }
 
+// Four opaque pictures' pixels tinted without fading: what OverTwo gives when the
+// alpha is whole, the modulated colour alone.
+inline __m128i TintedOpaqueFour(__m128i source, __m128i mod) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = ToTargetOrder(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(source, zero), mod)));
+    const __m128i high = ToTargetOrder(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(source, zero), mod)));
+    return _mm_packus_epi16(low, high);
+}
+
 // Four of the picture's pixels from `src`, or the four ending there read backwards.
 template <bool Mirrored>
 inline __m128i LoadFour(const std::uint32_t* src) {
@@ -146,6 +155,7 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int count, SDL_Color
     const __m128i mod = _mm_set_epi16(m(tint.a), m(tint.r), m(tint.g), m(tint.b), m(tint.a), m(tint.r), m(tint.g), m(tint.b));
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     constexpr int step = Mirrored ? -1 : 1;
+    const bool solid = tint.a == 255;
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         const __m128i source = LoadFour<Mirrored>(src + step * x);
@@ -153,9 +163,10 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int count, SDL_Color
         const __m128i alpha = _mm_and_si128(source, alphaBytes);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
         auto* out = reinterpret_cast<__m128i*>(dst + x);
-        // Four opaque pixels of an untinted picture are copied, red and blue swapped.
-        if (K == Kind::Plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
-            _mm_storeu_si128(out, Swizzled(source));
+        // Four opaque pixels hide the target: an untinted picture's are copied, red and
+        // blue swapped; a tinted one's, not faded, are only tinted.
+        if ((K == Kind::Plain || solid) && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(out, K == Kind::Plain ? Swizzled(source) : TintedOpaqueFour(source, mod));
             continue;
         }
         _mm_storeu_si128(out, OverFour<K>(source, _mm_loadu_si128(out), mod));
