@@ -77,6 +77,9 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
             if (i + 1 >= argc) return CommandLineError{"option " + arg + " needs a value"};
             const std::string value = argv[++i];
             if (arg == "--data-dir") {
+                // An empty name is a script's unset variable, not a wish for the default
+                // folder, whose save the run would then overwrite.
+                if (value.empty()) return CommandLineError{"--data-dir needs a folder, not an empty name"};
                 options.dataDir = value;
             } else if (arg == "--clock") {
                 options.clock = value;

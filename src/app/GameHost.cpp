@@ -53,6 +53,9 @@ GameHost::~GameHost() {
 
 Models::GameLifecycle& GameHost::Launch(Models::SaveUse saveUse) {
     EndLaunch();
+    // Before the preferences and the save are read: they are this run's alone.
+    if (saveUse != Models::SaveUse::None && !folderLock)
+        folderLock = std::make_unique<Persistence::DataFolderLock>(options.dataDir);
     preferences = std::make_unique<Persistence::PreferenceStore>(options.dataDir / Persistence::PreferenceStore::FileName);
     Servarium::Register<Persistence::PreferenceStore>(preferences.get());
     // Before the game exists, so its first progression event finds the wrapper. Tools

@@ -9,6 +9,7 @@
 #include "core/ResourceLoader.h"
 #include "game/GameLifecycle.h"
 #include "persistence/DataDirectory.h"
+#include "persistence/DataFolderLock.h"
 #include "persistence/PreferenceStore.h"
 #include "services/analytics/AnalyticsSetup.h"
 
@@ -32,7 +33,9 @@ public:
     GameHost& operator=(const GameHost&) = delete;
 
     // A start of the app: the preference store read from the disk, the analytics, and
-    // a life cycle that has not loaded yet.
+    // a life cycle that has not loaded yet. A launch that reads the save takes the data
+    // folder for the rest of the host's life; throws Persistence::DataFolderInUse when
+    // another run holds it.
     Models::GameLifecycle& Launch(Models::SaveUse saveUse);
     // The app has closed: the life cycle goes, and what the launch read is forgotten.
     void EndLaunch();
@@ -49,6 +52,10 @@ private:
     std::unique_ptr<FileLogSink> fileSink;
     std::unique_ptr<ResourceLoader> resources;
     Persistence::DataDirectory dataDirectory;
+    // Held from the first launch that reads the save until the host goes. A run that
+    // keeps no save (a simulation) reads nothing another run writes but the
+    // preferences, which are replaced whole, so it shares the folder.
+    std::unique_ptr<Persistence::DataFolderLock> folderLock;
     // What the ads see of the network; --offline says there is none.
     std::unique_ptr<Engine::SystemNetworkReachability> reachability;
     std::unique_ptr<Persistence::PreferenceStore> preferences;

@@ -8,6 +8,7 @@
 #include "app/tools/Simulator.h"
 #include "app/WindowedCommand.h"
 #include "core/DataErrors.h"
+#include "persistence/DataFolderLock.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Dispatch(options);
+    } catch (const Tallgrass::Persistence::DataFolderInUse& error) {
+        std::cerr << "tallgrass: " << error.what() << '\n';
+        return 1;
     } catch (const Tallgrass::DataError& error) {
         // Broken shipped data: every fault with its place, one a line, and no game.
         Tallgrass::DataErrors errors;

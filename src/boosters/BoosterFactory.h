@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "boosters/MainBooster.h"
 
@@ -11,6 +12,9 @@ class BoosterFactory {
 public:
     // Nothing for a value outside the enumeration.
     static std::unique_ptr<MainBooster> CreateMainBoosterOfType(MainBoosterType type);
+    // What a fresh booster of the type starts with (its top level, say), without making
+    // one; nothing for a value outside the enumeration.
+    static std::optional<BoosterCtorParams> StartingValues(MainBoosterType type);
 };
 
 }  // namespace Tallgrass::Models::Boosters

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "core/Servarium.h"
@@ -8,14 +9,33 @@
 namespace Tallgrass {
 
 LocalDateTime SystemClock::Now() const {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
+    // Not std::chrono::system_clock: its nanoseconds end in the year 2262.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return ToLocal(now.tv_sec, static_cast<int>(now.tv_nsec / 1000));
+}
+
+LocalDateTime SystemClock::ToLocal(std::time_t seconds, int microseconds) {
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto micros = duration_cast<microseconds>(now.time_since_epoch()).count() % 1'000'000;
+    if (!localtime_r(&seconds, &local)) return seconds < 0 ? LocalDateTime::MinValue() : LocalDateTime::MaxValue();
     return LocalDateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                    local.tm_min, local.tm_sec, static_cast<int>(micros < 0 ? 0 : micros));
+                                    local.tm_min, local.tm_sec, microseconds)
+        .Clamped();
+}
+
+void FakeClock::Advance(double seconds) {
+    if (std::isnan(seconds)) return;
+    // In microseconds as a double first: a span of 1e300 seconds fits no integer.
+    const double target = static_cast<double>(now.MicrosecondsSinceEpoch()) + seconds * 1e6;
+    const double first = static_cast<double>(LocalDateTime::MinValue().MicrosecondsSinceEpoch());
+    const double last = static_cast<double>(LocalDateTime::MaxValue().MicrosecondsSinceEpoch());
+    if (target <= first) {
+        now = LocalDateTime::MinValue();
+    } else if (target >= last) {
+        now = LocalDateTime::MaxValue();
+    } else {
+        now = (now + SecondsToSpan(seconds)).Clamped();
+    }
 }
 
 LocalDateTime Now() { return Servarium::Request<IClock>()->Now(); }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <ctime>
+
 #include "core/DateTime.h"
 #include "core/IService.h"
 
 namespace Tallgrass {
 
 // The source of the device's local time. Model code asks the registered clock and
-// never the system clock, so tests and scripts can run on a fake one.
+// never the system clock, so tests and scripts can run on a fake one. Every clock stays
+// within the years the save's date form holds (LocalDateTime::MinValue to MaxValue):
+// a device set past them would write saves that no start can read.
 class IClock : public IService {
 public:
     virtual LocalDateTime Now() const = 0;
@@ -16,15 +20,18 @@ public:
 class SystemClock final : public IClock {
 public:
     LocalDateTime Now() const override;
+    // Seconds (and microseconds) since 1970 UTC as local time, within the save's years.
+    static LocalDateTime ToLocal(std::time_t seconds, int microseconds);
 };
 
 // A clock that moves only when told to.
 class FakeClock final : public IClock {
 public:
-    explicit FakeClock(LocalDateTime start) : now(start) {}
+    explicit FakeClock(LocalDateTime start) : now(start.Clamped()) {}
     LocalDateTime Now() const override { return now; }
-    void Set(LocalDateTime t) { now = t; }
-    void Advance(double seconds) { now = now + SecondsToSpan(seconds); }
+    void Set(LocalDateTime t) { now = t.Clamped(); }
+    // Any number of seconds, either way; not-a-number does not move it.
+    void Advance(double seconds);
 
 private:
     LocalDateTime now;

@@ -1,5 +1,6 @@
 #include "core/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -31,6 +32,9 @@ LocalDateTime LocalDateTime::FromCivil(int y, int mo, int d, int h, int mi, int 
 }
 
 LocalDateTime LocalDateTime::MinValue() { return FromCivil(1, 1, 1); }
+LocalDateTime LocalDateTime::MaxValue() { return FromCivil(9999, 12, 31, 23, 59, 59, 999999); }
+
+LocalDateTime LocalDateTime::Clamped() const { return std::clamp(*this, MinValue(), MaxValue()); }
 
 int LocalDateTime::Year() const { return static_cast<int>(Date(micros).year()); }
 int LocalDateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Date(micros).month())); }

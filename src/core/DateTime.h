@@ -25,8 +25,12 @@ public:
 
     static LocalDateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                                    int microsecond = 0);
-    // The earliest representable moment, 0001-01-01T00:00:00.
+    // The earliest and the latest moment the "yyyy-MM-ddTHH:mm:ss" form holds:
+    // 0001-01-01T00:00:00 and 9999-12-31T23:59:59.999999.
     static LocalDateTime MinValue();
+    static LocalDateTime MaxValue();
+    // The same moment, or the nearer of the two above when it lies outside them.
+    LocalDateTime Clamped() const;
 
     int Year() const;
     int Month() const;

@@ -66,6 +66,9 @@ double LevelManager::CalcLevelProgressPerUpdate(double mainCurrencyPerSecond, st
 }
 
 void LevelManager::UpdateLevelProgressPerUpdate() {
+    // A restored booster may end its use before this manager has finished restoring
+    // (the document's members come in any order); finishing computes the rate.
+    if (!initialized) return;
     const double income = gameBase->GlobalMainCurrencyPerSecond();
     LevelProgressPerUpdate = CalcLevelProgressPerUpdate(income, level) * static_cast<double>(LevelMultiplier);
 }

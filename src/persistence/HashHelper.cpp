@@ -6,10 +6,20 @@
 
 namespace Tallgrass::Helpers {
 
+namespace {
+
+// Looking the algorithm up costs more than hashing a save: once per run is enough.
+const EVP_MD* Sha1() {
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+    return algorithm;
+}
+
+}  // namespace
+
 std::string HashHelper::ComputeSHA1Hash(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha1(), nullptr) != 1)
+    if (!Sha1() || EVP_Digest(text.data(), text.size(), digest, &length, Sha1(), nullptr) != 1)
         throw std::runtime_error("HashHelper: SHA-1 is not available");
     static constexpr char Hex[] = "0123456789abcdef";
     std::string hex;

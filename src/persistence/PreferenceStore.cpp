@@ -1,11 +1,13 @@
 #include "persistence/PreferenceStore.h"
 
 #include <system_error>
+#include <vector>
 
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "persistence/DurableFile.h"
 #include "persistence/JsonValues.h"
+#include "persistence/PreferenceFileReader.h"
 
 namespace Tallgrass::Persistence {
 namespace {
@@ -51,48 +53,45 @@ void PreferenceStore::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
     const auto text = Persistence::ReadWholeFile(file);
-    std::string problem;
-    Json document;
+    std::vector<std::string> problems;
     if (!text) {
-        problem = "the file cannot be opened";
+        problems.push_back("the file cannot be opened");
     } else {
-        document = Json::parse(*text, nullptr, false);
-        if (document.is_discarded() || !document.is_object()) problem = "it is not a JSON object";
+        PreferenceFileReader reader(
+            [this, &problems](const std::string& section, const std::string& key, const Json& value) {
+                if (auto problem = Take(section, key, value)) problems.push_back(*problem);
+            });
+        Json::sax_parse(*text, &reader);
+        for (const std::string& problem : reader.Problems()) problems.push_back(problem);
     }
-    if (problem.empty()) {
-        for (const auto& [section, entries] : document.items()) {
-            if (!entries.is_object()) {
-                problem = "\"" + section + "\" is not an object";
-                break;
-            }
-            for (const auto& [key, value] : entries.items()) {
-                if (section == IntSection) {
-                    if (auto v = Persistence::IntegerFromJson<std::int32_t>(value)) values[key] = *v;
-                    else problem = "\"" + key + "\" is not a 32-bit integer";
-                } else if (section == FloatSection) {
-                    if (auto v = Persistence::FloatFromJson(value)) values[key] = *v;
-                    else problem = "\"" + key + "\" is not a float";
-                } else if (section == StringSection) {
-                    if (value.is_string()) values[key] = value.get<std::string>();
-                    else problem = "\"" + key + "\" is not a text";
-                }
-                if (!problem.empty()) break;
-            }
-            if (!problem.empty()) break;
-        }
-    }
-    if (problem.empty()) return;
+    if (problems.empty()) return;
 
-    // Keep the player's file for whoever looks into it, and go on with nothing.
-    values.clear();
+    // Keep the player's file for whoever looks into it, and go on with what was read.
+    std::string joined;
+    for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
     std::string copyError;
     const auto copy = Persistence::CopyAside(file, "unreadable", KeptUnreadableCopies, copyError);
-    Log::Error("PreferenceStore: " + file.string() + " cannot be read (" + problem + "); " +
-               (copy ? "kept as " + copy->string() : "no copy could be kept: " + copyError) +
-               "; starting with empty preferences");
+    Log::Error("PreferenceStore: " + file.string() + " cannot be read in full (" + joined + "); " +
+               (copy ? "kept as " + copy->string() : "no copy could be kept: " + copyError) + "; going on with the " +
+               std::to_string(values.size()) + " values that could be read");
 }
 
-bool PreferenceStore::Save() {
+std::optional<std::string> PreferenceStore::Take(const std::string& section, const std::string& key,
+                                                 const Json& value) {
+    if (section == IntSection) {
+        if (auto v = Persistence::IntegerFromJson<std::int32_t>(value)) values[key] = *v;
+        else return "\"" + key + "\" is not a 32-bit integer";
+    } else if (section == FloatSection) {
+        if (auto v = Persistence::FloatFromJson(value)) values[key] = *v;
+        else return "\"" + key + "\" is not a float";
+    } else if (section == StringSection) {
+        if (value.is_string()) values[key] = value.get<std::string>();
+        else return "\"" + key + "\" is not a text";
+    }
+    return std::nullopt;
+}
+
+bool PreferenceStore::Save(Flush flush) {
     Json document = {{IntSection, Json::object()}, {FloatSection, Json::object()}, {StringSection, Json::object()}};
     for (const auto& [key, value] : values) {
         if (const auto* i = std::get_if<std::int32_t>(&value)) document[IntSection][key] = *i;
@@ -102,8 +101,8 @@ bool PreferenceStore::Save() {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::string error;
-    if (Persistence::ReplaceFileAtomically(file, document.dump(-1, ' ', false, Json::error_handler_t::replace),
-                                           error))
+    if (Persistence::ReplaceFileAtomically(file, document.dump(-1, ' ', false, Json::error_handler_t::replace), error,
+                                           flush))
         return true;
     Log::Error("PreferenceStore: cannot save the preferences: " + error);
     return false;

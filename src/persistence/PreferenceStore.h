@@ -3,18 +3,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "core/IService.h"
+#include "persistence/DurableFile.h"
+#include "persistence/JsonValues.h"
 
 namespace Tallgrass::Persistence {
 
 // The player's small settings and the save file's digest: integer, float and text
 // values by key, kept in one JSON file ("preferences.json" in the data directory).
 // Changes stay in memory until Save(), which replaces the file atomically, so a crash
-// leaves either the previous file or the new one. A file that cannot be read is kept
-// aside as a copy and the store starts empty: losing settings must never stop the game.
+// leaves either the previous file or the new one. A value that cannot be read (of the
+// wrong kind, or cut off with the end of a damaged file) is left out and the others are
+// kept; the file is then kept aside as a copy. Losing settings must never stop the game.
 //
 // Registered as PreferenceStore; the serializer, the localization, the camera and the
 // settings find it there.
@@ -36,12 +40,15 @@ public:
     void DeleteKey(const std::string& key) { values.erase(key); }
 
     // Writes every value to the file; false (and logged) when the disk refuses.
-    bool Save();
+    // Flush::ToCache spares the flushes where a power cut may lose the change.
+    bool Save(Flush flush = Flush::ToDisk);
 
     const std::filesystem::path& FilePath() const { return file; }
 
 private:
     void Load();
+    // Stores one value read from the file; what is wrong with it, when it cannot be.
+    std::optional<std::string> Take(const std::string& section, const std::string& key, const Json& value);
 
     using Value = std::variant<std::int32_t, float, std::string>;
     std::filesystem::path file;

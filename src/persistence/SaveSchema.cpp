@@ -42,4 +42,10 @@ void SaveSchema::ReadGame(Models::Game& game, const Json& document, ReadContext&
     gameMembers.ReadFrom(game, document, context, "");
 }
 
+void SaveSchema::CheckGame(Models::Game& game) const { gameMembers.CheckFrom(game, *this, ""); }
+
+void ThrowUnplayable(const std::string& path, const std::string& expected, const std::string& found) {
+    throw SaveFormatError(path + ": expected " + expected + ", found " + found);
+}
+
 }  // namespace Tallgrass::Services::Serializer

@@ -26,7 +26,11 @@
 // class goes in with AddClass and carries no "$type"; the Game root's table is given
 // with SetGame. Any read function may throw SaveFormatError to refuse a document (two
 // running side boosters of one type, say): the game then starts fresh and the
-// document is kept aside.
+// document is kept aside. What the game can play on is judged beside each member too,
+// but once the whole document is read (a limit on a Field, a check on a list, a Whole
+// check of an object): a level from 1 to the table's top, say, written as
+//
+//                 .Field("level", &FoodBoost::level, Between<FoodBoost>(std::uint16_t{1}, top))
 
 #include <any>
 #include <functional>
@@ -111,10 +115,23 @@ public:
         return EntryOfClass<C>().read(value, context, path);
     }
 
+    // The checks of a read object's members (see SaveMembers::CheckFrom).
+    template <typename Base>
+    void CheckTyped(Base& object, const std::string& path) const {
+        EntryOf(object).check(object, *this, path);
+    }
+    template <typename C>
+    void CheckObject(C& object, const std::string& path) const {
+        EntryOfClass<C>().check(object, *this, path);
+    }
+
     // The root document of a game, and the reverse on a game made by its restoring
     // construction.
     Json WriteGame(const Models::Game& game) const;
     void ReadGame(Models::Game& game, const Json& document, ReadContext& context) const;
+    // Whether the game read can be played on: throws SaveFormatError naming the member
+    // that cannot, after mending the values that follow from the others.
+    void CheckGame(Models::Game& game) const;
 
 private:
     template <typename Base>
@@ -123,6 +140,7 @@ private:
         std::type_index type = std::type_index(typeid(void));
         std::function<std::unique_ptr<Base>(const Json&, ReadContext&, const std::string&)> read;
         std::function<Json(const Base&, const SaveSchema&)> write;
+        std::function<void(Base&, const SaveSchema&, const std::string&)> check;
     };
 
     template <typename Base, typename Concrete>
@@ -140,6 +158,9 @@ private:
             if (!tagged.empty()) json[TypeMember] = tagged;
             members.WriteTo(static_cast<const Concrete&>(object), schema, json);
             return json;
+        };
+        entry.check = [members](Base& object, const SaveSchema& schema, const std::string& path) {
+            members.CheckFrom(static_cast<Concrete&>(object), schema, path);
         };
         return entry;
     }
@@ -231,10 +252,26 @@ void Replace(List& list, Items& items) {
 
 }  // namespace Detail
 
+namespace Detail {
+
+// Runs `check(value, path)` unless no check was given.
+template <typename Check, typename Value>
+void CheckIfGiven(const Check& check, const Value& value, const std::string& path) {
+    if constexpr (!std::is_same_v<Check, std::nullptr_t>) check(value, path);
+}
+
+// The check of every element of a list, each under its index.
+template <typename List, typename CheckItem>
+void CheckEach(const List& list, const std::string& path, const CheckItem& checkItem) {
+    for (std::size_t i = 0; i < list.size(); ++i) checkItem(*list[i], path + "[" + std::to_string(i) + "]");
+}
+
+}  // namespace Detail
+
 template <typename C>
-template <typename Pointer, typename Owner>
+template <typename Pointer, typename Owner, typename Check>
     requires std::derived_from<C, Owner>
-SaveMembers<C>& SaveMembers<C>::Object(const char* key, Pointer Owner::*field) {
+SaveMembers<C>& SaveMembers<C>::Object(const char* key, Pointer Owner::*field, Check check) {
     using Class = typename Pointer::element_type;
     return Custom(
         key, [field](C& object, const Json& value, ReadContext& context, const std::string& path) {
@@ -243,13 +280,17 @@ SaveMembers<C>& SaveMembers<C>::Object(const char* key, Pointer Owner::*field) {
         [field](const C& object, const SaveSchema& schema) -> Json {
             if (!(object.*field)) return nullptr;
             return schema.WriteObject<Class>(*(object.*field));
+        },
+        [field, check](C& object, const SaveSchema& schema, const std::string& path) {
+            Detail::CheckIfGiven(check, object.*field, path);
+            if (object.*field) schema.CheckObject<Class>(*(object.*field), path);
         });
 }
 
 template <typename C>
-template <typename List, typename Owner>
+template <typename List, typename Owner, typename Check>
     requires std::derived_from<C, Owner>
-SaveMembers<C>& SaveMembers<C>::ObjectList(const char* key, List Owner::*field) {
+SaveMembers<C>& SaveMembers<C>::ObjectList(const char* key, List Owner::*field, Check check) {
     using Class = typename List::value_type::element_type;
     return Custom(
         key, [field](C& object, const Json& value, ReadContext& context, const std::string& path) {
@@ -262,6 +303,11 @@ SaveMembers<C>& SaveMembers<C>::ObjectList(const char* key, List Owner::*field) 
             Json array = Json::array();
             for (const auto& item : object.*field) array.push_back(schema.WriteObject<Class>(*item));
             return array;
+        },
+        [field, check](C& object, const SaveSchema& schema, const std::string& path) {
+            Detail::CheckIfGiven(check, object.*field, path);
+            Detail::CheckEach(object.*field, path,
+                              [&](Class& item, const std::string& at) { schema.CheckObject<Class>(item, at); });
         });
 }
 
@@ -275,13 +321,18 @@ SaveMembers<C>& SaveMembers<C>::TypedList(const char* key, List Owner::*field, C
             auto items = Detail::ReadArray<std::unique_ptr<Base>>(value, path, [&](const Json& item, const std::string& at) {
                 return context.Schema().ReadTyped<Base>(item, context, at);
             });
-            if constexpr (!std::is_same_v<Check, std::nullptr_t>) check(items, path);
+            Detail::CheckIfGiven(check, items, path);
             Detail::Replace(object.*field, items);
         },
         [field](const C& object, const SaveSchema& schema) {
             Json array = Json::array();
             for (const auto& item : object.*field) array.push_back(schema.WriteTyped<Base>(*item));
             return array;
+        },
+        [field, check](C& object, const SaveSchema& schema, const std::string& path) {
+            Detail::CheckIfGiven(check, object.*field, path);
+            Detail::CheckEach(object.*field, path,
+                              [&](Base& item, const std::string& at) { schema.CheckTyped<Base>(item, at); });
         });
 }
 

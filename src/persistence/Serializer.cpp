@@ -1,7 +1,9 @@
 #include "persistence/Serializer.h"
 
+#include <cctype>
 #include <exception>
 #include <system_error>
+#include <vector>
 
 #include "game/Game.h"
 #include "core/Log.h"
@@ -20,6 +22,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* RejectedLabel = "rejected";
 
+// The description never changes during a run; every save walks the same one.
+const SaveSchema& Schema() {
+    static const SaveSchema schema = BuildSaveSchema();
+    return schema;
+}
+
 void RemoveQuietly(const fs::path& path) {
     std::error_code ignored;
     fs::remove(path, ignored);
@@ -34,35 +42,48 @@ void KeepAside(const fs::path& file) {
         Log::Error("Serializer: the refused save could not be moved aside: " + error);
 }
 
+// The digest beside the save, then the preference store's copy: the digests a document
+// may match, in the order they count. A digest file may end in a line break.
+std::vector<std::string> StoredDigests() {
+    std::vector<std::string> digests;
+    if (auto text = Persistence::ReadWholeFile(Serializer::DigestFilePath())) {
+        while (!text->empty() && std::isspace(static_cast<unsigned char>(text->back()))) text->pop_back();
+        if (!text->empty()) digests.push_back(*text);
+    }
+    const std::string copy = Persistence::Preferences().GetString(Serializer::DigestKey, "");
+    if (!copy.empty() && (digests.empty() || digests.front() != copy)) digests.push_back(copy);
+    return digests;
+}
+
 // The text to load, or nothing: finishes a save that was interrupted after its digest
 // was stored, and moves a document that fails the digest aside.
 std::optional<std::string> ReadVerifiedText() {
     const fs::path file = Serializer::FilePath();
     const fs::path temporary = Persistence::TemporaryPathFor(file);
-    const std::string digest = Persistence::Preferences().GetString(Serializer::DigestKey, "");
     std::error_code ec;
     const bool fileExists = fs::is_regular_file(file, ec);
+    const auto saved = fileExists ? Persistence::ReadWholeFile(file) : std::nullopt;
+    const auto interrupted =
+        fs::is_regular_file(temporary, ec) ? Persistence::ReadWholeFile(temporary) : std::nullopt;
+    const std::string savedDigest = saved ? HashHelper::ComputeSHA1Hash(*saved) : "";
+    const std::string interruptedDigest = interrupted ? HashHelper::ComputeSHA1Hash(*interrupted) : "";
 
-    if (fileExists) {
-        auto text = Persistence::ReadWholeFile(file);
-        if (text && HashHelper::ComputeSHA1Hash(*text) == digest) {
+    for (const std::string& digest : StoredDigests()) {
+        if (saved && savedDigest == digest) {
             // A temporary file next to a good save is a save that never got its digest.
             RemoveQuietly(temporary);
-            return text;
+            return saved;
         }
-    }
-    if (fs::is_regular_file(temporary, ec)) {
-        auto text = Persistence::ReadWholeFile(temporary);
-        if (text && HashHelper::ComputeSHA1Hash(*text) == digest) {
+        if (interrupted && interruptedDigest == digest) {
             std::string error;
             if (Persistence::RenameDurably(temporary, file, error))
                 Log::Info("Serializer: finished the save that was interrupted");
             else
                 Log::Error("Serializer: cannot finish the interrupted save: " + error);
-            return text;
+            return interrupted;
         }
-        RemoveQuietly(temporary);
     }
+    RemoveQuietly(temporary);
     if (!fileExists) {
         Log::Info("Serializer: Serializer directory or the " + file.string() + " does not exist");
         return std::nullopt;
@@ -76,10 +97,11 @@ std::optional<std::string> ReadVerifiedText() {
 
 fs::path Serializer::DirectoryPath() { return Persistence::DataDirectoryPath() / DirectoryName; }
 fs::path Serializer::FilePath() { return DirectoryPath() / FileName; }
+fs::path Serializer::DigestFilePath() { return DirectoryPath() / DigestFileName; }
 
 std::string Serializer::ToText(const Models::Game& game) {
     // One line, no final line break; a text that is not UTF-8 is mended, not refused.
-    return BuildSaveSchema().WriteGame(game).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Schema().WriteGame(game).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool Serializer::Serialize(Models::Game& game) {
@@ -109,15 +131,10 @@ bool Serializer::Serialize(Models::Game& game) {
 
     // The digest goes to disk before the document takes the save's place: whichever
     // file it matches at the next start is the one to load.
-    auto& preferences = Persistence::Preferences();
-    const bool hadDigest = preferences.HasKey(DigestKey);
-    const std::string previousDigest = preferences.GetString(DigestKey, "");
-    preferences.SetString(DigestKey, Helpers::HashHelper::ComputeSHA1Hash(text));
-    if (!preferences.Save()) {
-        if (hadDigest) preferences.SetString(DigestKey, previousDigest);
-        else preferences.DeleteKey(DigestKey);
+    const std::string digest = Helpers::HashHelper::ComputeSHA1Hash(text);
+    if (!Persistence::OverwriteFileDurably(DigestFilePath(), digest, error)) {
         RemoveQuietly(temporary);
-        Log::Error("Serializer: cannot save the game: its digest cannot be stored");
+        Log::Error("Serializer: cannot save the game: its digest cannot be stored: " + error);
         return false;
     }
     if (Persistence::FaultRequestedAt(Persistence::SaveStep::DigestStored)) Persistence::EndProcessForFault();
@@ -128,6 +145,13 @@ bool Serializer::Serialize(Models::Game& game) {
         return false;
     }
     if (Persistence::FaultRequestedAt(Persistence::SaveStep::Renamed)) Persistence::EndProcessForFault();
+
+    // The copy is for a digest file lost later; the save is safe without it, so it
+    // skips the flushes.
+    auto& preferences = Persistence::Preferences();
+    preferences.SetString(DigestKey, digest);
+    if (!preferences.Save(Persistence::Flush::ToCache))
+        Log::Warning("Serializer: the copy of the save's digest in the preferences is not updated");
     return true;
 }
 
@@ -142,6 +166,9 @@ std::unique_ptr<Models::Game> Serializer::Deserialize<Models::Game>() {
         game = Models::Game::CreateForRestore();
         ReadContext context(schema);
         schema.ReadGame(*game, document, context);
+        // Before anything runs on the values: the digest guards against accidents, not
+        // against a player who edits the file and signs it again.
+        schema.CheckGame(*game);
         game->AfterLoad();
         Deserialized.Raise();
         return game;

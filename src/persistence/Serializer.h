@@ -14,18 +14,23 @@ class Game;
 namespace Tallgrass::Services::Serializer {
 
 // The save file: the whole game as one JSON document in GameData/gameData.json of the
-// data directory, guarded by its SHA-1 digest in the preference store.
+// data directory, guarded by its SHA-1 digest. The digest that counts is the one
+// beside the save (GameData/gameData.json.sha1); the preference store keeps a copy,
+// so losing either file, or every preference, costs nothing.
 //
 // A save never leaves the player without a game. The document is written to a
-// temporary file beside the save and flushed to disk, then its digest is stored, then
-// the temporary file is renamed over the save. A start that finds the save failing the
-// digest while the temporary file matches it finishes the interrupted save. A document
-// that is refused (wrong digest, or unreadable) is moved aside under a name with the
-// time, never overwritten; the newest few are kept.
+// temporary file beside the save and flushed to disk, then its digest is written over
+// the one beside the save and flushed, then the temporary file is renamed over the
+// save; the preference store's copy follows without a flush of its own. A start that
+// finds the save failing the digest while the temporary file matches it finishes the
+// interrupted save. A document that is refused (no digest matches, or it cannot be
+// read, or its values cannot be played) is moved aside under a name with the time,
+// never overwritten; the newest few are kept.
 class Serializer {
 public:
     static constexpr const char* DirectoryName = "GameData";
     static constexpr const char* FileName = "gameData.json";
+    static constexpr const char* DigestFileName = "gameData.json.sha1";
     static constexpr const char* DigestKey = "com.tallgrassgames.serializer.gameData.json";
     static constexpr std::size_t KeptRejectedFiles = 5;
 
@@ -36,6 +41,7 @@ public:
 
     static std::filesystem::path DirectoryPath();
     static std::filesystem::path FilePath();
+    static std::filesystem::path DigestFilePath();
 
     // Saves the game. False (and logged as an error) when the file cannot be written;
     // the previous save then stays as it was.

@@ -10,6 +10,7 @@
 #include "presentation/farm/FarmPlan.h"
 #include "presentation/hud/HudBuilder.h"
 #include "presentation/hud/UIController.h"
+#include "presentation/panels/boosters/BoosterPanel.h"
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/bonus/BonusPanel.h"
 #include "presentation/panels/plant/PlantPanel.h"
@@ -17,9 +18,10 @@
 namespace Tallgrass::Presentation {
 namespace {
 
-// The boosters' catch-up on return, which their panels will carry once they exist.
+// The side boosters' catch-up on return, which their panel will carry once it exists
+// (the booster drawer catches up the main boosters).
 class BoosterRules final : public Engine::Component {
-    Panels::BoosterTimeAway boosterTimeAway;
+    Panels::BoosterTimeAway boosterTimeAway{Panels::BoosterTimeAway::Timers::SideOnly};
 };
 
 }  // namespace
@@ -35,6 +37,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Hud::HudParts hud = Hud::BuildHud(app, farm.arrows, farm.produceInfoContainer, settings.showSplash);
     Panels::BuildPlantPanel(hud.panels, app.Sprites());
     Panels::BuildBonusPanel(hud.panels, hud.ui.Object(), app.Sprites());
+    Panels::BuildBoosterPanel(hud, app.Sprites());
 }
 
 }  // namespace Tallgrass::Presentation

@@ -39,15 +39,30 @@ void ExpirableShopProduct::SetShouldUpdate(bool value) {
     if (value) CalculateRemainingTime();
 }
 
+void ExpirableShopProduct::Expire() {
+    expireState = Shop::ExpireState::Expired;
+    updateFrequency = ProductUpdateFrequency::Notify;
+    // It stays in the game's update list, where its flag keeps it idle.
+    Servarium::Request<ShopManager>()->RemoveUpdatableProduct(this);
+}
+
 void ExpirableShopProduct::Update(float deltaTime) {
     currentTime -= deltaTime;
-    if (currentTime < 0) {
-        expireState = Shop::ExpireState::Expired;
-        updateFrequency = ProductUpdateFrequency::Notify;
-        // It stays in the game's update list, where its flag keeps it idle.
-        Servarium::Request<ShopManager>()->RemoveUpdatableProduct(this);
-    }
+    if (currentTime < 0) Expire();
     ShopProduct::Update(deltaTime);
+}
+
+void ExpirableShopProduct::OnAppResumed() {
+    if (expireState == Shop::ExpireState::Expired) return;
+    const bool counting = shouldUpdate;
+    CalculateRemainingTime();
+    if (expireState == Shop::ExpireState::Expired) {
+        Expire();
+        if (Updated.HasSubscribers()) Updated.Raise(*this);
+        return;
+    }
+    // The shop panel decides when the countdown runs.
+    if (!counting) shouldUpdate = false;
 }
 
 }  // namespace Tallgrass::Models::Shop

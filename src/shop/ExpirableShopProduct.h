@@ -21,12 +21,19 @@ public:
 
     // Recomputes the state and the time left from the clock.
     void CalculateRemainingTime();
+    // The app is back from the background, where the clock went on (or was set
+    // forward) without frames: an offer whose end has passed expires now, as it would
+    // have in a frame; the countdown keeps running or not, as it did.
+    void OnAppResumed();
 
     Shop::ExpireState ExpireState() const { return expireState; }
     double CurrentTime() const { return currentTime; }
     LocalDateTime ExpireDate() const { return expireDate; }
 
 private:
+    // Out of the shop's changing products; its card hears once more, and goes.
+    void Expire();
+
     Shop::ExpireState expireState = Shop::ExpireState::None;
     LocalDateTime expireDate;
     double currentTime = 0;

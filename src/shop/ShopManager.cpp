@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "game/GameBase.h"
+#include "game/GameControllerBase.h"
 #include "core/Log.h"
 #include "core/Servarium.h"
 #include "persistence/Serializer.h"
+#include "shop/ExpirableShopProduct.h"
 #include "shop/NonStoreProductDeserializer.h"
 
 namespace Tallgrass::Models::Shop {
@@ -34,6 +36,11 @@ void ShopManager::Init() {
     productBuilder.SetFactory(&payoutFactory);
     updatableProducts.clear();
     ReadNonStoreProductCatalog();
+    appPausedConnection = GameControllerBase::AppPaused.Subscribe([this](bool paused) {
+        if (paused) return;
+        for (const auto& product : products)
+            if (auto* expirable = dynamic_cast<ExpirableShopProduct*>(product.get())) expirable->OnAppResumed();
+    });
 }
 
 void ShopManager::ReadNonStoreProductCatalog() {

@@ -49,6 +49,8 @@ private:
     ProductBuilder productBuilder;
     PayoutFactory payoutFactory;
     ScopedConnection deserializedConnection;
+    // The time-limited offers look at the clock again when the app returns.
+    ScopedConnection appPausedConnection;
 };
 
 }  // namespace Tallgrass::Models::Shop

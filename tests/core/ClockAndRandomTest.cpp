@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "core/Clock.h"
 #include "core/DateTime.h"
@@ -26,6 +27,39 @@ TEST(LocalDateTime, DifferencesAreCalendarTime) {
     EXPECT_DOUBLE_EQ(TotalSeconds(b - a), 9000.0);
     EXPECT_EQ((a + SecondsToSpan(9000.0)), b);
     EXPECT_LT(TotalSeconds(a - b), 0.0);
+}
+
+// The save writes "yyyy-MM-ddTHH:mm:ss" and reads only that: a clock outside years 1
+// to 9999 would write a save that its next start refuses. Both clocks stop at the edges.
+TEST(LocalDateTime, ClocksStayInTheYearsTheSaveCanHold) {
+    const auto last = LocalDateTime::FromCivil(9999, 12, 31, 23, 59, 59);
+    EXPECT_EQ(LocalDateTime::MaxValue().ToIsoString(), "9999-12-31T23:59:59");
+    EXPECT_EQ(LocalDateTime::MaxValue().TruncatedToSeconds(), last);
+
+    FakeClock clock(last);
+    clock.Advance(10);
+    EXPECT_EQ(clock.Now().ToIsoString(), "9999-12-31T23:59:59");
+    EXPECT_TRUE(LocalDateTime::ParseIso(clock.Now().ToIsoString()));
+    clock.Advance(1e300);
+    EXPECT_EQ(clock.Now(), LocalDateTime::MaxValue());
+    clock.Advance(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(clock.Now(), LocalDateTime::MaxValue());
+    clock.Advance(-1e300);
+    EXPECT_EQ(clock.Now(), LocalDateTime::MinValue());
+    clock.Advance(-1);
+    EXPECT_EQ(clock.Now().ToIsoString(), "0001-01-01T00:00:00");
+    clock.Set(LocalDateTime::FromCivil(10000, 1, 1));
+    EXPECT_EQ(clock.Now(), LocalDateTime::MaxValue());
+    EXPECT_EQ(FakeClock(LocalDateTime::FromCivil(0, 6, 1)).Now(), LocalDateTime::MinValue());
+
+    // The system clock of a device set past the year 9999.
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(SystemClock::ToLocal(253402300800 + 3600, 0), LocalDateTime::MaxValue());  // 10000-01-01T01:00 UTC
+    EXPECT_EQ(SystemClock::ToLocal(-62135596800 - 86400, 0), LocalDateTime::MinValue());  // a day before the year 1
+    EXPECT_EQ(SystemClock::ToLocal(0, 5).ToIsoString(), "1970-01-01T00:00:00");
+    ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(SystemClock, FollowsTheLocalTimeZone) {

@@ -1,7 +1,10 @@
 #include "persistence/PreferenceStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "common/DataDirectoryTest.h"
 
@@ -47,30 +50,60 @@ TEST_F(PreferenceStoreTest, AMissingKeyOrAValueOfAnotherKindGivesTheDefault) {
     EXPECT_EQ(preferences->GetInt("sound", 3), 3);
 }
 
-TEST_F(PreferenceStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const char* files[] = {
-        "{\"int\":{\"Version\":1",                 // cut short
-        "[1,2,3]",                                 // not an object
-        "{\"int\":{\"Version\":5000000000}}",      // out of range
-        "{\"string\":{\"a\":7}}",                  // wrong kind
-        "",                                        // empty
+// A value that cannot be read costs that value, not the file: the player's other
+// settings, and the save's digest among them, stay. The file is kept aside as it was.
+TEST_F(PreferenceStoreTest, AnEntryThatCannotBeReadCostsOnlyThatEntry) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<std::string> kept;  // of "music" (int), "camPosX" (float), "key" (text)
+    } cases[] = {
+        {"a fraction for an int", R"({"int":{"sound":1.5,"music":1},"string":{"key":"v"}})", {"music", "key"}},
+        {"out of range", R"({"int":{"Version":5000000000,"music":0}})", {"music"}},
+        {"a number for a text", R"({"string":{"a":7,"key":"x"}})", {"key"}},
+        {"an object for a value", R"({"int":{"a":{"b":1},"music":2},"float":{"camPosX":[1]}})", {"music"}},
+        {"a section that is no object", R"({"int":[1],"float":{"camPosX":2.5}})", {"camPosX"}},
+        {"cut short in a value", R"({"int":{"music":1,"Version":1)", {"music"}},
+        {"cut short in a text", R"({"float":{"camPosX":-1.0},"string":{"key":"abc)", {"camPosX"}},
+        {"cut short after a comma", R"({"int":{"music":3},)", {"music"}},
+        {"not an object", "[1,2,3]", {}},
+        {"empty", "", {}},
     };
-    for (const char* text : files) {
-        SCOPED_TRACE(text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         log.lines.clear();
-        WriteFile(File(), text);
+        WriteFile(File(), c.text);
         OpenPreferences();
+        auto kept = [&](const std::string& key) { return std::count(c.kept.begin(), c.kept.end(), key) != 0; };
+        EXPECT_EQ(preferences->HasKey("music"), kept("music"));
+        EXPECT_EQ(preferences->HasKey("camPosX"), kept("camPosX"));
+        EXPECT_EQ(preferences->HasKey("key"), kept("key"));
         EXPECT_FALSE(preferences->HasKey("Version"));
+        EXPECT_FALSE(preferences->HasKey("sound"));
         EXPECT_TRUE(log.Contains("PreferenceStore: "));
         EXPECT_EQ(FilesStartingWith("preferences.unreadable-"), 1u);
-        EXPECT_EQ(ReadFile(File()), text);  // untouched until the next save
+        EXPECT_EQ(ReadFile(File()), c.text);  // untouched until the next save
         preferences->SetInt("Version", 1);
         EXPECT_TRUE(preferences->Save());
         OpenPreferences();
         EXPECT_EQ(preferences->GetInt("Version"), 1);
+        EXPECT_EQ(preferences->HasKey("music"), kept("music"));
     }
+    // The values read are the ones written.
+    WriteFile(File(), R"({"int":{"music":3,"sound":0.5},"float":{"camPosX":-1.0},"string":{"key":"v"}})");
+    OpenPreferences();
+    EXPECT_EQ(preferences->GetInt("music"), 3);
+    EXPECT_EQ(preferences->GetFloat("camPosX"), -1.0f);
+    EXPECT_EQ(preferences->GetString("key"), "v");
+}
+
+TEST_F(PreferenceStoreTest, NoFileIsAnEmptyStoreAndNothingToReport) {
+    OpenPreferences();
+    EXPECT_FALSE(preferences->HasKey("Version"));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(FilesStartingWith("preferences.unreadable-"), 0u);
 }
 
 TEST_F(PreferenceStoreTest, ASaveTheDiskRefusesIsLoggedAndKeepsTheValuesInMemory) {

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 
+#include "boosters/SideBoosterManager.h"
 #include "common/DataDirectoryTest.h"
 #include "game/Game.h"
 #include "economy/Generator.h"
@@ -37,17 +39,25 @@ protected:
         game->mainCurrency = 1000.5;
         dog.Upgrade(1);
         game->secCurrency = 7;
-        game->multiplier = 3;
         game->levelManager->levelProgress = 1.2;
         game->HowToPlayState = Tallgrass::Models::HowToPlayState::TapState;
         return game;
     }
 
+    // A played game on the disk, and a fresh log for what its next start says.
+    void SavePlayedGame() {
+        auto game = PlayedGame();
+        ASSERT_TRUE(Serializer::Serialize(*game));
+        log.lines.clear();
+    }
+
     fs::path File() const { return dataDir / "GameData" / "gameData.json"; }
+    fs::path DigestFile() const { return dataDir / "GameData" / "gameData.json.sha1"; }
 
     // A document the game did not write, with a digest that matches it.
     void StoreDocument(const std::string& text) {
         WriteFile(File(), text);
+        WriteFile(DigestFile(), HashHelper::ComputeSHA1Hash(text));
         preferences->SetString(Serializer::DigestKey, HashHelper::ComputeSHA1Hash(text));
         preferences->Save();
     }
@@ -70,6 +80,8 @@ protected:
 
 TEST_F(SerializerTest, AGameComesBackWithEveryMemberAndGeneratorsAsGenerators) {
     auto game = PlayedGame();
+    // The multiplier is saved as the running boosters made it.
+    Tallgrass::Models::Boosters::SideBoosterManager::GetSideBoosterOfType("Multiplier-4")->Use();
     ASSERT_TRUE(Serializer::Serialize(*game));
     const std::string text = ReadFile(File());
     const Json saved = Json::parse(text);
@@ -79,7 +91,7 @@ TEST_F(SerializerTest, AGameComesBackWithEveryMemberAndGeneratorsAsGenerators) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->mainCurrency, saved["income"].get<double>());
     EXPECT_EQ(loaded->secCurrency, 7);
-    EXPECT_EQ(loaded->multiplier, 3);
+    EXPECT_EQ(loaded->multiplier, 4);
     EXPECT_EQ(loaded->HowToPlayState, Tallgrass::Models::HowToPlayState::TapState);
     EXPECT_EQ(loaded->levelManager->levelProgress, 1.2);
     EXPECT_TRUE(loaded->IsFirstSessionEnded);
@@ -147,6 +159,19 @@ TEST_F(SerializerTest, TheSaveTimeIsTheTimeOfTheSaveToTheSecond) {
     EXPECT_EQ(*loaded->LoadedLastSavedTime, LocalDateTime::FromCivil(2026, 12, 23, 13, 45, 12));
 }
 
+// A device clock past the year 9999 must not write a save its next start refuses.
+TEST_F(SerializerTest, ASaveAtTheEndOfTimeLoadsAgain) {
+    clock.Set(LocalDateTime::FromCivil(9999, 12, 31, 23, 59, 55));
+    clock.Advance(10);
+    auto game = PlayedGame();
+    ASSERT_TRUE(Serializer::Serialize(*game));
+    EXPECT_EQ(Json::parse(ReadFile(File()))["LastSavedDateTime"], "9999-12-31T23:59:59");
+    game.reset();
+    auto loaded = Relaunch();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->secCurrency, 7);
+}
+
 TEST_F(SerializerTest, AFirstStartFindsNoFileAndSaysWhere) {
     EXPECT_FALSE(Relaunch());
     EXPECT_TRUE(log.Contains("Serializer: Serializer directory or the " + File().string() + " does not exist"));
@@ -171,13 +196,10 @@ TEST_F(SerializerTest, ADocumentFailingTheDigestStartsFreshAndIsKeptAside) {
     const struct {
         const char* name;
         bool changeText;
-    } cases[] = {{"one character changed", true}, {"digest deleted", false}};
+    } cases[] = {{"one character changed", true}, {"both digests deleted", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        log.lines.clear();
-        auto game = PlayedGame();
-        ASSERT_TRUE(Serializer::Serialize(*game));
-        game.reset();
+        SavePlayedGame();
         std::string text = ReadFile(File());
         if (c.changeText) {
             text[text.find("\"gem\":7") + 6] = '9';
@@ -185,6 +207,7 @@ TEST_F(SerializerTest, ADocumentFailingTheDigestStartsFreshAndIsKeptAside) {
         } else {
             preferences->DeleteKey(Serializer::DigestKey);
             preferences->Save();
+            fs::remove(DigestFile());
         }
         const auto before = RejectedFiles().size();
 
@@ -197,6 +220,47 @@ TEST_F(SerializerTest, ADocumentFailingTheDigestStartsFreshAndIsKeptAside) {
     }
     // Rejected the same second: both are there, in order.
     EXPECT_NE(RejectedFiles().front().filename().string().find("2026-12-23T10-00-00"), std::string::npos);
+}
+
+// The digest is kept twice, beside the save and in the preferences: losing either,
+// or the whole preference file, costs nothing.
+TEST_F(SerializerTest, ALostDigestCostsNothing) {
+    const fs::path preferencesFile = dataDir / Tallgrass::Persistence::PreferenceStore::FileName;
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+    } cases[] = {
+        {"preference file deleted", [&] { fs::remove(preferencesFile); }},
+        {"preference file emptied", [&] { WriteFile(preferencesFile, ""); }},
+        {"preference file cut short",
+         [&] { WriteFile(preferencesFile, ReadFile(preferencesFile).substr(0, 30)); }},
+        {"a bad value in the preferences",
+         [&] { WriteFile(preferencesFile, R"({"int":{"Version":1.5}})"); }},
+        {"digest deleted from the preferences",
+         [&] {
+             preferences->DeleteKey(Serializer::DigestKey);
+             preferences->Save();
+         }},
+        {"digest beside the save deleted", [&] { fs::remove(DigestFile()); }},
+        {"digest beside the save damaged", [&] { WriteFile(DigestFile(), "0123"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavePlayedGame();
+        c.lose();
+
+        auto loaded = Relaunch();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->secCurrency, 7);
+        EXPECT_FALSE(log.Contains("Hashes do not match"));
+        EXPECT_TRUE(RejectedFiles().empty());
+        // The next save writes both again.
+        ASSERT_TRUE(Serializer::Serialize(*loaded));
+        const std::string digest = HashHelper::ComputeSHA1Hash(ReadFile(File()));
+        EXPECT_EQ(ReadFile(DigestFile()), digest);
+        OpenPreferences();
+        EXPECT_EQ(preferences->GetString(Serializer::DigestKey), digest);
+    }
 }
 
 TEST_F(SerializerTest, OnlyTheNewestFiveRejectedDocumentsAreKept) {
@@ -283,16 +347,32 @@ TEST_F(SerializerTest, AStartFinishesASaveInterruptedAfterItsDigest) {
     game->secCurrency = 12345;
     const std::string newer = Serializer::ToText(*game);
     game.reset();
-    WriteFile(dataDir / "GameData" / "gameData.json.tmp", newer);
-    preferences->SetString(Serializer::DigestKey, HashHelper::ComputeSHA1Hash(newer));
-    preferences->Save();
+    const struct {
+        const char* name;
+        std::function<void()> storeDigest;
+    } cases[] = {
+        {"digest beside the save", [&] { WriteFile(DigestFile(), HashHelper::ComputeSHA1Hash(newer)); }},
+        // As an earlier version of the game left it: the digest in the preferences only.
+        {"digest in the preferences",
+         [&] {
+             fs::remove(DigestFile());
+             preferences->SetString(Serializer::DigestKey, HashHelper::ComputeSHA1Hash(newer));
+             preferences->Save();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(File(), older);
+        WriteFile(dataDir / "GameData" / "gameData.json.tmp", newer);
+        c.storeDigest();
 
-    auto loaded = Relaunch();
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->secCurrency, 12345);
-    EXPECT_EQ(ReadFile(File()), newer);
-    EXPECT_FALSE(fs::exists(dataDir / "GameData" / "gameData.json.tmp"));
-    EXPECT_TRUE(RejectedFiles().empty());
+        auto loaded = Relaunch();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->secCurrency, 12345);
+        EXPECT_EQ(ReadFile(File()), newer);
+        EXPECT_FALSE(fs::exists(dataDir / "GameData" / "gameData.json.tmp"));
+        EXPECT_TRUE(RejectedFiles().empty());
+    }
 }
 
 TEST_F(SerializerTest, ASaveTheDiskRefusesIsLoggedAndLeavesThePreviousSave) {
@@ -308,6 +388,25 @@ TEST_F(SerializerTest, ASaveTheDiskRefusesIsLoggedAndLeavesThePreviousSave) {
     EXPECT_EQ(ReadFile(File()), previous);
     EXPECT_EQ(preferences->GetString(Serializer::DigestKey), digest);
     fs::remove(dataDir / "GameData" / "gameData.json.tmp");
+    game.reset();
+    auto loaded = Relaunch();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->secCurrency, 7);
+}
+
+TEST_F(SerializerTest, ADigestTheDiskRefusesLeavesThePreviousSave) {
+    auto game = PlayedGame();
+    ASSERT_TRUE(Serializer::Serialize(*game));
+    const std::string previous = ReadFile(File());
+    // A folder where the digest would go.
+    fs::remove(DigestFile());
+    fs::create_directories(DigestFile());
+    game->secCurrency = 999;
+    EXPECT_FALSE(Serializer::Serialize(*game));
+    EXPECT_TRUE(log.Contains("Serializer: cannot save the game: "));
+    EXPECT_EQ(ReadFile(File()), previous);
+    EXPECT_FALSE(fs::exists(dataDir / "GameData" / "gameData.json.tmp"));
+    fs::remove(DigestFile());
     game.reset();
     auto loaded = Relaunch();
     ASSERT_TRUE(loaded);

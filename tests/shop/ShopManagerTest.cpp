@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
+#include "game/GameControllerBase.h"
 #include "shop/ExpirableShopProduct.h"
 #include "shop/ShopTest.h"
 
@@ -55,6 +57,46 @@ TEST_F(ShopManagerTest, TheShippedCatalogGivesEveryCardKindAndALiveSpecialOffer)
     for (ShopProduct* product : game->Shop().NonStoreProductCatalog()) affordable += product->CanUse() ? 1 : 0;
     EXPECT_GT(affordable, 0);
     EXPECT_LT(affordable, static_cast<int>(game->Shop().NonStoreProductCatalog().size()));
+}
+
+// The countdown runs on frames; a clock moved on while the app was in the background
+// (or the device's date set forward) is seen when the app returns.
+TEST_F(ShopManagerTest, AnOfferWhoseEndPassedWhileInTheBackgroundExpiresOnReturn) {
+    using namespace std::chrono;
+    const std::string soon = CatalogDate(clock.Now() + hours(1));
+    const std::string later = CatalogDate(clock.Now() + hours(24 * 10));
+    const std::string farOff = CatalogDate(clock.Now() + hours(24 * 1001));
+    ShopManager& manager = ShopWith("[" + Product("Special-Soon", R"(, "UpdateFrequency": 2, "ExpireDate": ")" + soon + "\"") +
+                                    "," + Product("Special-Later", R"(, "UpdateFrequency": 2, "ExpireDate": ")" + later + "\"") +
+                                    "," + Product("Special-Far", R"(, "UpdateFrequency": 2, "ExpireDate": ")" + farOff + "\"") +
+                                    "]");
+    auto& soonOffer = dynamic_cast<ExpirableShopProduct&>(*manager.GetNonStoreProduct("Special-Soon"));
+    auto& laterOffer = dynamic_cast<ExpirableShopProduct&>(*manager.GetNonStoreProduct("Special-Later"));
+    auto& farOffer = dynamic_cast<ExpirableShopProduct&>(*manager.GetNonStoreProduct("Special-Far"));
+    ASSERT_EQ(soonOffer.ExpireState(), ExpireState::NonExpired);
+    ASSERT_EQ(farOffer.ExpireState(), ExpireState::Infinite);
+    int updates = 0;
+    soonOffer.Updated.Subscribe([&](ShopProduct&) { ++updates; });
+
+    GameControllerBase::AppPaused.Raise(true);
+    clock.Advance(2 * 3600);
+    GameControllerBase::AppPaused.Raise(false);
+    EXPECT_EQ(soonOffer.ExpireState(), ExpireState::Expired);
+    EXPECT_EQ(updates, 1) << "its card hears of it once, and goes";
+    EXPECT_FALSE(soonOffer.ShouldUpdate());
+    EXPECT_EQ(soonOffer.UpdateFrequency(), ProductUpdateFrequency::Notify);
+    EXPECT_EQ(manager.UpdatableProducts(), (std::vector<IUpdatable*>{&laterOffer, &farOffer}));
+    EXPECT_NEAR(laterOffer.CurrentTime(), 24 * 10 * 3600.0 - 2 * 3600.0, 1.0) << "counts down from the clock";
+
+    // A year on, the far-off offer has passed too.
+    GameControllerBase::AppPaused.Raise(true);
+    clock.Advance(3 * 365 * 24 * 3600.0);
+    GameControllerBase::AppPaused.Raise(false);
+    EXPECT_EQ(laterOffer.ExpireState(), ExpireState::Expired);
+    EXPECT_EQ(farOffer.ExpireState(), ExpireState::Expired);
+    EXPECT_TRUE(manager.UpdatableProducts().empty());
+    GameControllerBase::AppPaused.Raise(false);
+    EXPECT_EQ(updates, 1);
 }
 
 }  // namespace

@@ -135,8 +135,11 @@ void L10n::Serialize() {
     std::error_code ec;
     fs::create_directories(L10nDirectoryPath(), ec);
     const std::string text = instance ? Json{{"language", instance->language}}.dump() : "null";
+    const std::string digest = Helpers::HashHelper::ComputeSHA1Hash(text);
     auto& preferences = Persistence::Preferences();
-    preferences.SetString(DigestKey, Helpers::HashHelper::ComputeSHA1Hash(text));
+    // Every pause comes here; a choice already on the disk with its digest stays as it is.
+    if (preferences.GetString(DigestKey, "") == digest && ReadJoinedLines(L10nFilePath()) == text) return;
+    preferences.SetString(DigestKey, digest);
     preferences.Save();
     std::string error;
     if (!Persistence::ReplaceFileAtomically(L10nFilePath(), text + "\n", error))

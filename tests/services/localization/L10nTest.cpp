@@ -71,6 +71,28 @@ TEST_F(L10nTest, ASwitchedLanguageIsAnnouncedAndRememberedAcrossALaunch) {
     EXPECT_FALSE(log.Contains("L10n:"));
 }
 
+// Every pause remembers the language: one that has not changed since is on the disk
+// already, file and digest, and is not written again.
+TEST_F(L10nTest, AnUnchangedChoiceIsNotWrittenAgain) {
+    L10n::SetLanguage("Beta");
+    L10n::Serialize();
+    const fs::path preferencesFile = dataDir / Tallgrass::Persistence::PreferenceStore::FileName;
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::path& file : {L10n::L10nFilePath(), preferencesFile}) fs::last_write_time(file, anHourAgo);
+    L10n::Serialize();
+    EXPECT_EQ(fs::last_write_time(L10n::L10nFilePath()), anHourAgo);
+    EXPECT_EQ(fs::last_write_time(preferencesFile), anHourAgo);
+
+    // A lost digest, or another language, is written.
+    preferences->DeleteKey(L10n::DigestKey);
+    L10n::Serialize();
+    EXPECT_EQ(preferences->GetString(L10n::DigestKey), HashHelper::ComputeSHA1Hash("{\"language\":\"Beta\"}"));
+    L10n::SetLanguage("Alpha");
+    L10n::Serialize();
+    EXPECT_EQ(ReadFile(L10n::L10nFilePath()), "{\"language\":\"Alpha\"}\n");
+    EXPECT_EQ(Relaunch().Language(), "Alpha");
+}
+
 TEST_F(L10nTest, AnUnshippedLanguageIsRefusedAndChangesNothing) {
     int changed = 0;
     L10n::LanguageChanged.Subscribe([&] { ++changed; });

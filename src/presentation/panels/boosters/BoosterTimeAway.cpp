@@ -10,10 +10,10 @@
 
 namespace Tallgrass::Presentation::Panels {
 
-BoosterTimeAway::BoosterTimeAway() {
-    appPaused = Models::GameControllerBase::AppPaused.Subscribe([](bool paused) {
+BoosterTimeAway::BoosterTimeAway(Timers timers) {
+    appPaused = Models::GameControllerBase::AppPaused.Subscribe([timers](bool paused) {
         if (paused) return;
-        CatchUpMainBoosters();
+        if (timers == Timers::MainAndSide) CatchUpMainBoosters();
         CatchUpSideBoosters();
     });
 }
