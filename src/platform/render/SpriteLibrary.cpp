@@ -83,7 +83,10 @@ void SpriteLibrary::LoadManifest(const std::string& text, const std::string& ori
         errors.Add(DataError(origin, "the sprite manifest must be an object"));
         return;
     }
-    for (const auto& [path, entry] : doc->items()) {
+    for (const auto& item : doc->items()) {
+        // Named, not bound: the browser build's clang 14 cannot capture a binding.
+        const std::string& path = item.key();
+        const auto& entry = item.value();
         bool usable = true;
         auto fail = [&](const std::string& why) {
             const TextPlace at = Where(text, path);
