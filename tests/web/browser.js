@@ -54,7 +54,7 @@ async function startChromium() {
     '--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run', '--no-default-browser-check',
     '--disable-extensions', '--disable-background-networking', '--disable-component-update',
-    '--autoplay-policy=no-user-gesture-required', '--window-size=540,960', 'about:blank',
+    '--window-size=540,960', 'about:blank',
   ];
   // Chromium's sandbox refuses to start as root; as anyone else it stays on.
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
@@ -66,7 +66,7 @@ async function startChromium() {
       const exited = new Promise((resolve) => child.once('exit', resolve));
       child.kill();
       await exited;
-      fs.rmSync(profile, { recursive: true, force: true });
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
 }
@@ -161,8 +161,22 @@ class PageTab {
     return { x: box.left + (x + w / 2) * box.sx, y: box.top + (y + h / 2) * box.sy };
   }
 
+  // An element that has come to rest (a panel's pop-up has ended) and, if it is a
+  // button, is interactable: where a finger would tap it.
+  async restingElement(tail) {
+    let last = null;
+    const end = Date.now() + 15000;
+    for (;;) {
+      const found = await this.element(tail);
+      if (found && found.interactable !== false && last && JSON.stringify(found.rect) === JSON.stringify(last.rect)) return found;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${tail} to rest on screen`);
+      last = found;
+      await sleep(120);
+    }
+  }
+
   async click(tail) {
-    const element = await this.waitForElement(tail, `${tail} on screen`);
+    const element = await this.restingElement(tail);
     const { x, y } = await this.centre(element);
     const { Input } = this.client;
     await Input.dispatchMouseEvent({ type: 'mouseMoved', x, y });
@@ -173,7 +187,7 @@ class PageTab {
   }
 
   async touch(tail) {
-    const element = await this.waitForElement(tail, `${tail} on screen`);
+    const element = await this.restingElement(tail);
     const { x, y } = await this.centre(element);
     const { Input } = this.client;
     await Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });

@@ -46,15 +46,54 @@
     });
   }
 
-  let readBack = false;
-  // Writes what changed in the data folder to IndexedDB. Called when the page is
-  // hidden (the game has just saved) and whenever the game may have written a file.
-  function persist() {
-    if (!readBack) return;
-    FS.syncfs(false, (error) => {
-      if (error) console.error('Cannot keep the game in IndexedDB: ' + error);
-      else page.persisted++;
+  // What IndexedDB holds of the data folder, file by file with its time, once it has
+  // been read back. FS.syncfs(false) would read that from the database first, and a
+  // page that is going away never gets the answer; knowing it, the changes are written
+  // in one transaction started at once, which outlives the page. One tab holds the
+  // data (the lock above), so nobody else changes the database under us.
+  let stored = null;
+  function dataFolderNow() {
+    let set = null;
+    IDBFS.getLocalSet(FS.lookupPath(dataFolder).node.mount, (error, local) => {
+      if (error) throw error;
+      set = local;
     });
+    return set;
+  }
+
+  // Writes what changed in the data folder to IndexedDB: when the page is hidden (the
+  // game has just saved) and whenever the game may have written a file. IDBFS's own
+  // entries, so FS.syncfs(true) reads them back; committed at once, not when the page
+  // next idles, which a page being closed never does.
+  function persist() {
+    if (!stored) return;
+    const local = dataFolderNow().entries;
+    const known = stored;
+    const changed = Object.keys(local).filter((p) => !known[p] || known[p].timestamp.getTime() !== local[p].timestamp.getTime());
+    const gone = Object.keys(known).filter((p) => !local[p]);
+    if (!changed.length && !gone.length) return;
+    stored = local;
+    const transaction = IDBFS.dbs[dataFolder].transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    for (const p of changed.sort()) {
+      IDBFS.loadLocalEntry(p, (error, entry) => {
+        if (error) throw error;
+        files.put(entry, p);
+      });
+    }
+    for (const p of gone.sort().reverse()) files.delete(p);
+    transaction.oncomplete = () => { page.persisted++; };
+    transaction.onabort = () => {
+      console.error('Cannot keep the game in IndexedDB: ' + transaction.error);
+      // Ask the database what it holds, and write everything it lacks.
+      stored = null;
+      const before = dataFolderNow();
+      FS.syncfs(false, (again) => {
+        if (again) console.error('Cannot keep the game in IndexedDB: ' + again);
+        else stored = before.entries;
+      });
+    };
+    if (transaction.commit) transaction.commit();
   }
 
   // Beside the preloaded files' own step, which is already queued.
@@ -65,7 +104,7 @@
     addRunDependency('tallgrass-data');
     holdTheData().then(() => FS.syncfs(true, (error) => {
       if (error) console.error('Cannot read the saved game from IndexedDB: ' + error);
-      readBack = true;
+      else stored = dataFolderNow().entries;
       removeRunDependency('tallgrass-data');
     }));
   });
