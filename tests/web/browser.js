@@ -10,6 +10,7 @@ const path = require('node:path');
 const CDP = require('chrome-remote-interface');
 
 const root = path.resolve(__dirname, '..', '..');
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Lines of a child's output, each handed to `onLine` until it returns true.
 function watchLines(stream, onLine) {
@@ -58,20 +59,24 @@ async function startChromium() {
   ];
   // Chromium's sandbox refuses to start as root; as anyone else it stays on.
   if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  const child = spawn(process.env.CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // In a process group of its own, so its helpers (GPU, renderers, crash handler) go with it.
+  const child = spawn(process.env.CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   const match = await waitForLine(child, child.stderr, /DevTools listening on ws:\/\/127\.0\.0\.1:(\d+)\//, 'Chromium');
   return {
     port: Number(match[1]),
     stop: async () => {
       const exited = new Promise((resolve) => child.once('exit', resolve));
-      child.kill();
+      try {
+        process.kill(-child.pid, 'SIGTERM');
+      } catch (error) {
+        child.kill();
+      }
       await exited;
+      await sleep(200);
       fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
 }
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // One tab of the page: console and errors recorded, input sent as the browser's own.
 class PageTab {

@@ -13,7 +13,12 @@
   const page = {
     startedAt: performance.now(),
     firstFrameAt: null,
+    // Milliseconds from opening the page to each step of its start.
+    timings: { script: performance.now() },
+    // The last minute of animation frames: the time between them and what the game's
+    // frame cost, in milliseconds.
     frameIntervals: [],
+    frameCosts: [],
     ui: () => JSON.parse(UTF8ToString(Module['_tallgrass_ui']())),
     persisted: 0,
   };
@@ -28,6 +33,12 @@
     else if (text.startsWith('[warning]')) console.warn(text);
     else console.error(text);
   };
+  let frameStart = 0;
+  Module['preMainLoop'] = () => { frameStart = performance.now(); };
+  Module['postMainLoop'] = () => {
+    if (page.frameCosts.length >= 3600) page.frameCosts.shift();
+    page.frameCosts.push(performance.now() - frameStart);
+  };
   Module['setStatus'] = (text) => { if (page.firstFrameAt === null) say(text ? 'Loading…' : ''); };
   Module['onAbort'] = (what) => say('Tallgrass stopped: ' + what);
 
@@ -39,6 +50,7 @@
       const waiting = setTimeout(() => say('Tallgrass is open in another tab: close it to play here.'), 1500);
       navigator.locks.request('tallgrass-data', () => {
         clearTimeout(waiting);
+        page.timings.locked = performance.now();
         say('Loading…');
         granted();
         return new Promise(() => {});
@@ -105,6 +117,7 @@
     holdTheData().then(() => FS.syncfs(true, (error) => {
       if (error) console.error('Cannot read the saved game from IndexedDB: ' + error);
       else stored = dataFolderNow().entries;
+      page.timings.dataRead = performance.now();
       removeRunDependency('tallgrass-data');
     }));
   });
@@ -115,8 +128,10 @@
     if (hidden) persist();
   }
 
+  Module['onRuntimeInitialized'] = () => { page.timings.runtime = performance.now(); };
   Module['postRun'] = Module['postRun'] || [];
   Module['postRun'].push(function () {
+    page.timings.running = performance.now();
     requestAnimationFrame(() => {
       page.firstFrameAt = performance.now();
       say('');
