@@ -4,6 +4,8 @@
 
 (function () {
   'use strict';
+  // Under node the build is a plain program (tests compare it with the native one).
+  if (typeof document === 'undefined') return;
   const dataFolder = '/data';
   const status = document.getElementById('status');
   const say = (text) => { status.textContent = text; status.hidden = !text; };
