@@ -200,6 +200,17 @@ bool Application::Render() {
     return changed;
 }
 
+bool Application::WindowFrame(float deltaTime) {
+    PollEvents();
+    UpdateScene(deltaTime);
+    const bool changed = Render();
+    if (changed || presentPending) {
+        graphics->PresentTo(renderer);
+        presentPending = false;
+    }
+    return changed;
+}
+
 void Application::Run() {
     int refresh = 60;
     SDL_DisplayMode mode;
@@ -214,14 +225,8 @@ void Application::Run() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(0.1, seconds(now - last));
         last = now;
-        PollEvents();
+        const bool changed = WindowFrame(static_cast<float>(dt));
         if (inputArrived) lastInput = now;
-        UpdateScene(static_cast<float>(dt));
-        const bool changed = Render();
-        if (changed || presentPending) {
-            graphics->PresentTo(renderer);
-            presentPending = false;
-        }
         const FramePace pace = PaceAfterFrame(changed, scene->Animating(), seconds(now - lastInput), refresh);
         const double spent = seconds(SDL_GetPerformanceCounter() - now);
         const double left = pace.period - spent;

@@ -117,6 +117,9 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void SetPaused(bool value);
     void RefreshLetterbox();
+    // A frame of a loop that shows a window: Frame, and the picture presented when it
+    // changed (or the window needs it). True when it changed.
+    bool WindowFrame(float deltaTime);
 #ifdef __EMSCRIPTEN__
     void BrowserFrame();
     static void BrowserFrame(void* application);

@@ -37,14 +37,8 @@ void Application::BrowserFrame() {
     if (now + FrameSlack < browserNextFrame && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
     const double dt = std::min(0.1, now - browserLastFrame);
     browserLastFrame = now;
-    PollEvents();
+    const bool changed = WindowFrame(static_cast<float>(dt));
     if (inputArrived) browserLastInput = now;
-    UpdateScene(static_cast<float>(dt));
-    const bool changed = Render();
-    if (changed || presentPending) {
-        graphics->PresentTo(renderer);
-        presentPending = false;
-    }
     const FramePace pace = PaceAfterFrame(changed, scene->Animating(), now - browserLastInput, BrowserRefreshRate);
     browserNextFrame = now + pace.period;
 }
