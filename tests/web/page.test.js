@@ -150,7 +150,7 @@ describe('the page', { timeout: 240000 }, () => {
     await tab.waitFor("Module.SDL2.audioContext.state === 'running'", 'the sound to start');
   });
 
-  it('plays with touch: a tap on the planted Dog produces once', async () => {
+  it('plays with touch: a tap on the planted Dog produces', async () => {
     await tab.client.Emulation.setTouchEmulationEnabled({ enabled: true, maxTouchPoints: 2 });
     await tab.load({ reload: true });
     await farmReady();
@@ -179,6 +179,17 @@ describe('the page', { timeout: 240000 }, () => {
     await tab.click('Farm/Home/Cat');
     await tab.waitForElement('plantPanelTitle', 'the plant panel for the Cat');
     assert.deepEqual(tab.consoleErrors, []);
+  });
+
+  it('follows the tab when it changes size, the portrait screen between bars', async () => {
+    const canvasSize = "(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; })()";
+    await tab.client.Emulation.setDeviceMetricsOverride({ width: 900, height: 600, deviceScaleFactor: 1, mobile: false });
+    await tab.waitFor(`${canvasSize}.join() === '900,600'`, 'the canvas to take the new size');
+    // 1080 x 1920 fit into 600 pixels of height: 337.5 wide, centred.
+    await tab.waitFor("(() => { const bar = tallgrass.ui().elements.find((e) => e.path === 'HUD/TopBar'); return bar && Math.abs(bar.rect[0] - 281.25) < 1 && Math.abs(bar.rect[2] - 337.5) < 1; })()",
+                      'the top bar in the middle of a wide tab');
+    await tab.click('btnClose');
+    await tab.waitFor("!tallgrass.ui().elements.some((e) => e.path.endsWith('plantPanelTitle'))", 'the plant panel to close');
   });
 
   it('plays in one tab at a time: a second tab waits for the first to close', async () => {
