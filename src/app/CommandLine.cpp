@@ -3,24 +3,81 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
+
+#include "core/Quote.h"
 
 namespace Tallgrass::App {
 namespace {
 
-struct OptionSpec {
-    const char* name;
-    bool takesValue;
+// Which commands take an option, one bit each.
+enum CommandBit : unsigned {
+    Play = 1,
+    Script = 2,
+    Sim = 4,
+    Gallery = 8,
+    CheckData = 16,
+    All = 31,
+    // The commands that run the game.
+    Games = Play | Script | Sim | Gallery,
+    Windows = Play | Gallery,
 };
 
-// Every option any command understands. A tool's own options are listed here too, so
-// a typo is an error instead of a silently ignored setting.
+struct CommandSpec {
+    const char* name;
+    unsigned bit;
+    const char* arguments;  // after the name in the usage line
+    std::size_t maxPositional;
+    const char* summary;
+};
+
+constexpr CommandSpec Commands[] = {
+    {"play", Play, "", 0, "play the game in a window (the command may be left out)"},
+    {"script", Script, " [FILE]", 1,
+     "run a game headless from a script (standard input when FILE is - or absent); its --help lists the commands"},
+    {"sim", Sim, "", 0, "run the balance simulator"},
+    {"gallery", Gallery, "", 0, "show the widget gallery in a window"},
+    {"check-data", CheckData, "", 0, "load every table, catalog and language file and report errors"},
+};
+
+enum class Arity { Flag, Value, OptionalValue, SizeAndFile };
+
+struct OptionSpec {
+    const char* name;
+    Arity arity;
+    unsigned commands;
+    const char* value;  // the value's name in the help
+    const char* help;
+};
+
+// Every option any command understands, with the commands that take it, so a typo or
+// an option of another command is an error instead of a silently ignored setting.
 constexpr OptionSpec KnownOptions[] = {
-    {"--data-dir", true}, {"--clock", true},  {"--seed", true},   {"--resources", true},
-    {"--size", true},     {"--scene", true},  {"--fps", false},   {"--offline", false},
-    {"--hours", true},    {"--policy", true}, {"--taps-per-second", true},
-    {"--csv", true},      {"--from-save", false}, {"--splash", false},
-    {"--days", true},     {"--sessions-per-day", true}, {"--session-minutes", true},
-    {"--plot", true},     {"--report", false},
+    {"--data-dir", Arity::Value, All, "DIR", "saves, preferences and the log (default $XDG_DATA_HOME/tallgrass)"},
+    {"--resources", Arity::Value, All, "DIR", "game data folder (default: found from the program's own place)"},
+    {"--verbose", Arity::Flag, All, "", "information lines on standard error too (the window shows warnings only)"},
+    {"--seed", Arity::Value, Games, "N", "seed of the random source (default 1)"},
+    {"--clock", Arity::Value, Script | Sim, "TIME", "start of the fake local clock, yyyy-MM-ddTHH:mm:ss (default now)"},
+    {"--size", Arity::Value, Windows | Script, "WxH", "window size in pixels (default 540x960)"},
+    {"--scene", Arity::Value, Play | Script, "NAME", "scene to show: game (the default) or gallery"},
+    {"--fps", Arity::Flag, Windows | Script, "", "show the frame-time label from the start (F3 toggles it)"},
+    {"--offline", Arity::Flag, Windows | Script, "", "the game sees no network: plain videos are not attempted"},
+    {"--splash", Arity::Flag, Script, "", "show the opening splash (the window always shows it)"},
+    {"--keep-going", Arity::Flag, Script, "",
+     "a failed command is reported and the script goes on; the status is still 2"},
+    {"--render-icon", Arity::SizeAndFile, Play, "SIZE FILE", "draw the program's icon, SIZE pixels square, as a PNG"},
+    {"--policy", Arity::Value, Sim, "NAME", "greedy (the default), idle, casual, or tutorial (plays a new game's tutorial)"},
+    {"--hours", Arity::Value, Sim, "H", "hours the greedy or idle player plays (default 24)"},
+    {"--days", Arity::Value, Sim, "D", "days of the casual player's calendar (default 21)"},
+    {"--taps-per-second", Arity::Value, Sim, "N", "taps a second on the best-paying animal (default 0)"},
+    {"--sessions-per-day", Arity::Value, Sim, "N", "the casual player's sessions a day (default 4)"},
+    {"--session-minutes", Arity::Value, Sim, "M", "length of a casual session (default 10)"},
+    {"--csv", Arity::OptionalValue, Sim, "[FILE]", "the run's samples as CSV (standard output when FILE is - or absent)"},
+    {"--plot", Arity::Value, Sim, "FILE.svg", "a chart of level and income over the time played"},
+    {"--from-save", Arity::Flag, Sim, "", "start from the save in the data folder (never written)"},
+    {"--report", Arity::Flag, Sim, "", "the milestones of the three players side by side"},
+    {"--help", Arity::Flag, All, "", "print the help (of the command, after one)"},
+    {"--version", Arity::Flag, All, "", "print the version"},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -29,7 +86,131 @@ const OptionSpec* FindOption(std::string_view name) {
     return nullptr;
 }
 
-constexpr const char* Commands[] = {"play", "script", "sim", "gallery", "check-data"};
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& command : Commands)
+        if (name == command.name) return &command;
+    return nullptr;
+}
+
+// "tallgrass" or "tallgrass sim": how messages name what was run.
+std::string Program(const std::string& command) { return command == "play" ? "tallgrass" : "tallgrass " + command; }
+
+// "  --size WxH" padded to the column where the help text starts.
+std::string Padded(std::string head) {
+    head.resize(std::max<std::size_t>(head.size() + 1, 27), ' ');
+    return head;
+}
+
+std::string OptionHead(const OptionSpec& option) {
+    if (option.name == std::string_view("--help")) return "  -h, --help";
+    if (option.name == std::string_view("--version")) return "  -v, --version";
+    std::string head = std::string("  ") + option.name;
+    if (*option.value) head += std::string(" ") + option.value;
+    return head;
+}
+
+// The options `commands` take; `annotate` names the commands of the options that not
+// every command takes.
+std::string OptionLines(unsigned commands, bool annotate) {
+    std::string text;
+    for (const OptionSpec& option : KnownOptions) {
+        if (!(option.commands & commands)) continue;
+        std::string which;
+        if (annotate && option.commands != All) {
+            for (const CommandSpec& command : Commands)
+                if (option.commands & command.bit) which += (which.empty() ? "" : ", ") + std::string(command.name);
+            which = " [" + which + "]";
+        }
+        text += Padded(OptionHead(option)) + option.help + which + '\n';
+    }
+    return text;
+}
+
+// The value of --seed, or the error's text.
+std::optional<std::string> ReadSeed(const std::string& value, std::uint64_t& seed) {
+    auto res = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (res.ec != std::errc{} || res.ptr != value.data() + value.size() || value.empty())
+        return "--seed needs a non-negative integer, not " + Quoted(value);
+    return std::nullopt;
+}
+
+struct Given {
+    const OptionSpec* spec;
+    std::string name;  // as typed, for messages
+    std::vector<std::string> values;
+};
+
+// Takes the value(s) of `spec` after position i (or from "--name=value"); the error's
+// text when they are missing.
+std::optional<std::string> TakeValues(const OptionSpec& spec, const std::optional<std::string>& inlineValue, int argc,
+                                      const char* const* argv, int& i, std::vector<std::string>& values) {
+    const auto next = [&](bool optional) -> std::optional<std::string> {
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string_view word = argv[i + 1];
+        // An optional value is never the next option; "-" is a value (standard output).
+        if (optional && word.size() > 1 && word[0] == '-') return std::nullopt;
+        ++i;
+        return std::string(word);
+    };
+    switch (spec.arity) {
+        case Arity::Flag:
+            if (inlineValue) return std::string(spec.name) + " takes no value";
+            return std::nullopt;
+        case Arity::Value:
+            if (inlineValue) {
+                values.push_back(*inlineValue);
+            } else if (auto value = next(false)) {
+                values.push_back(*value);
+            } else {
+                return std::string(spec.name) + " needs a value (" + spec.value + ")";
+            }
+            return std::nullopt;
+        case Arity::OptionalValue:
+            if (inlineValue) values.push_back(*inlineValue);
+            else if (auto value = next(true)) values.push_back(*value);
+            return std::nullopt;
+        case Arity::SizeAndFile:
+            for (int k = 0; k < 2; ++k) {
+                auto value = next(false);
+                if (!value) return std::string(spec.name) + " needs " + spec.value;
+                values.push_back(*value);
+            }
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Puts a known option the command takes into `options`; the error's text otherwise.
+std::optional<std::string> Apply(const Given& given, Options& options) {
+    const std::string name = given.spec->name;
+    if (given.spec->arity == Arity::Flag) {
+        if (!options.Has(name)) options.flags.push_back(name);
+        return std::nullopt;
+    }
+    const std::string value = given.values.empty() ? "-" : given.values.front();
+    if (name == "--data-dir") {
+        // An empty name is a script's unset variable, not a wish for the default
+        // folder, whose save the run would then overwrite.
+        if (value.empty()) return "--data-dir needs a folder, not an empty name";
+        options.dataDir = value;
+    } else if (name == "--clock") {
+        options.clock = value;
+    } else if (name == "--seed") {
+        return ReadSeed(value, options.seed);
+    } else if (name == "--resources") {
+        options.resources = value;
+    } else if (name == "--render-icon") {
+        int size = 0;
+        const std::string& text = given.values[0];
+        auto res = std::from_chars(text.data(), text.data() + text.size(), size);
+        if (res.ec != std::errc{} || res.ptr != text.data() + text.size() || size < 16 || size > 1024)
+            return "--render-icon needs a size from 16 to 1024 pixels, not " + Quoted(text);
+        options.renderIcon = Options::IconRequest{size, given.values[1]};
+    } else {
+        options.values[name] = value;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -50,82 +231,95 @@ std::filesystem::path DefaultDataDirectory() {
     return std::filesystem::current_path() / "tallgrass-data";
 }
 
+bool IsPlayersDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto a = std::filesystem::weakly_canonical(folder, error);
+    const auto b = std::filesystem::weakly_canonical(DefaultDataDirectory(), error);
+    return (a.empty() ? folder : a).lexically_normal() == (b.empty() ? DefaultDataDirectory() : b).lexically_normal();
+}
+
 std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
     Options options;
     options.command = "play";
-    int i = 1;
-    if (i < argc && argv[i][0] != '-') {
-        const std::string_view command = argv[i];
-        if (std::find(std::begin(Commands), std::end(Commands), command) == std::end(Commands))
-            return CommandLineError{"unknown command \"" + std::string(command) + "\" (see tallgrass --help)"};
-        options.command = command;
-        ++i;
-    }
-    for (; i < argc; ++i) {
+    bool& commandGiven = options.commandNamed;
+    bool optionsEnded = false;
+    std::vector<Given> given;
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--version" || arg == "--help" || arg == "-h") {
-            options.flags.push_back(arg == "-h" ? "--help" : arg);
-            continue;
-        }
-        if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
-            const OptionSpec* known = FindOption(arg);
-            if (!known) return CommandLineError{"unknown option " + arg + " (see tallgrass --help)"};
-            if (!known->takesValue) {
-                options.flags.push_back(arg);
-                continue;
-            }
-            if (i + 1 >= argc) return CommandLineError{"option " + arg + " needs a value"};
-            const std::string value = argv[++i];
-            if (arg == "--data-dir") {
-                // An empty name is a script's unset variable, not a wish for the default
-                // folder, whose save the run would then overwrite.
-                if (value.empty()) return CommandLineError{"--data-dir needs a folder, not an empty name"};
-                options.dataDir = value;
-            } else if (arg == "--clock") {
-                options.clock = value;
-            } else if (arg == "--seed") {
-                std::uint64_t seed = 0;
-                auto res = std::from_chars(value.data(), value.data() + value.size(), seed);
-                if (res.ec != std::errc{} || res.ptr != value.data() + value.size())
-                    return CommandLineError{"--seed needs a non-negative integer, not \"" + value + "\""};
-                options.seed = seed;
-            } else if (arg == "--resources") {
-                options.resources = value;
+        const bool looksLikeOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (!looksLikeOption) {
+            if (!commandGiven && !optionsEnded && FindCommand(arg)) {
+                options.command = arg;
+                commandGiven = true;
+            } else if (!commandGiven && !optionsEnded) {
+                return CommandLineError{"unknown command " + Quoted(arg) + " (see tallgrass --help)"};
             } else {
-                options.values[arg] = value;
+                options.positional.push_back(arg);
             }
             continue;
         }
-        options.positional.push_back(arg);
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        if (arg == "-h") name = "--help";
+        else if (arg == "-v") name = "--version";
+        else if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        const OptionSpec* spec = arg.rfind("--", 0) == 0 || name != arg ? FindOption(name) : nullptr;
+        if (!spec) return CommandLineError{"unknown option " + Shortened(arg) + " (see tallgrass --help)", options.command};
+        Given option{spec, name, {}};
+        if (auto error = TakeValues(*spec, inlineValue, argc, argv, i, option.values))
+            return CommandLineError{*error, options.command};
+        given.push_back(std::move(option));
+    }
+    const CommandSpec& command = *FindCommand(options.command);
+    for (const Given& option : given) {
+        if (!(option.spec->commands & command.bit))
+            return CommandLineError{option.name + " is not an option of " + Program(options.command) + " (see " +
+                                        Program(options.command) + " --help)",
+                                    options.command};
+        if (auto error = Apply(option, options)) return CommandLineError{*error, options.command};
+    }
+    // Asked for help or the version, the rest of the line does not matter.
+    if (!options.Has("--help") && !options.Has("--version") && options.positional.size() > command.maxPositional) {
+        const std::string& extra = options.positional[command.maxPositional];
+        return CommandLineError{options.command + " takes " +
+                                    (command.maxPositional == 0 ? std::string("no arguments") : "one FILE") +
+                                    ", not also " + Quoted(extra),
+                                options.command};
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDirectory();
     return options;
 }
 
+std::string UsageLine(const std::string& command) {
+    const CommandSpec* spec = FindCommand(command);
+    if (!spec) spec = &Commands[0];
+    if (spec->bit == Play) return "Usage: tallgrass [COMMAND] [OPTIONS] (see tallgrass --help)";
+    return std::string("Usage: tallgrass ") + spec->name + " [OPTIONS]" + spec->arguments + " (see tallgrass " +
+           spec->name + " --help)";
+}
+
 std::string UsageText() {
-    return R"(Usage: tallgrass [COMMAND] [OPTIONS]
+    std::string text = "Usage: tallgrass [COMMAND] [OPTIONS]\n\nCommands:\n";
+    for (const CommandSpec& command : Commands)
+        text += Padded(std::string("  ") + (command.bit == Play ? "(none)" : command.name) + command.arguments) +
+                command.summary + '\n';
+    text += "\nOptions (in brackets the commands that take them; tallgrass COMMAND --help for one):\n";
+    return text + OptionLines(All, true);
+}
 
-Commands:
-  (none)               play the game in a window
-  script [FILE]        run a game headless from a script (standard input when FILE is - or absent)
-  sim                  run the balance simulator (--policy greedy|idle|casual, --hours H,
-                       --days D, --taps-per-second N, --sessions-per-day N,
-                       --session-minutes M, --csv FILE, --plot FILE.svg, --from-save,
-                       --report)
-  gallery              show the widget gallery
-  check-data           load every table, catalog and language file and report errors
-
-Options:
-  --data-dir DIR       saves, preferences and logs (default $XDG_DATA_HOME/tallgrass)
-  --resources DIR      game data folder (default: resources/ next to the program)
-  --clock TIME         start of the fake local clock, yyyy-MM-ddTHH:mm:ss (default now)
-  --seed N             seed of the random source (default 1)
-  --size WxH           window size in pixels (default 540x960)
-  --scene NAME         scene to show: game (the default) or gallery
-  --splash             show the opening splash in a script (the window always shows it)
-  --version            print the version
-  --help               print this help
-)";
+std::string CommandUsageText(const std::string& name) {
+    const CommandSpec* command = FindCommand(name);
+    if (!command) return UsageText();
+    const std::string program = command->bit == Play ? "tallgrass" : std::string("tallgrass ") + command->name;
+    return "Usage: " + program + " [OPTIONS]" + command->arguments + "\n\n  " + command->summary + "\n\nOptions:\n" +
+           OptionLines(command->bit, false);
 }
 
 }  // namespace Tallgrass::App

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/Quote.h"
 #include "presentation/SceneCatalog.h"
 
 namespace Tallgrass::App {
@@ -20,7 +21,7 @@ Engine::Vector2 WindowSizeOption(const Options& options) {
         ok = r1.ec == std::errc{} && r1.ptr == text.data() + x && r2.ec == std::errc{} &&
              r2.ptr == text.data() + text.size() && w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
     }
-    if (!ok) throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels (16 to 8192), not \"" + text + "\"");
+    if (!ok) throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels (16 to 8192), not " + Quoted(text));
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -29,7 +30,7 @@ std::string SceneOption(const Options& options, const std::string& fallback) {
     if (!Presentation::FindScene(name)) {
         std::string known;
         for (const std::string& n : Presentation::SceneNames()) known += (known.empty() ? "" : ", ") + n;
-        throw std::invalid_argument("unknown scene \"" + name + "\" (known: " + known + ")");
+        throw std::invalid_argument("unknown scene " + Quoted(name) + " (known: " + known + ")");
     }
     return name;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Log.h"
+#include "core/Quote.h"
 #include "core/Servarium.h"
 #include "platform/net/SystemNetworkReachability.h"
 #include "services/localization/L10n.h"
@@ -14,12 +15,12 @@ namespace Tallgrass::App {
 LocalDateTime StartTime(const Options& options) {
     if (!options.clock) return SystemClock().Now();
     auto parsed = LocalDateTime::ParseIso(*options.clock);
-    if (!parsed) throw std::invalid_argument("--clock needs yyyy-MM-ddTHH:mm:ss, not \"" + *options.clock + "\"");
+    if (!parsed) throw std::invalid_argument("--clock needs yyyy-MM-ddTHH:mm:ss, not " + Quoted(*options.clock));
     return *parsed;
 }
 
-GameHost::GameHost(const Options& opts, IClock& hostClock)
-    : options(opts), clock(hostClock), random(opts.seed), dataDirectory(opts.dataDir) {
+GameHost::GameHost(const Options& opts, IClock& hostClock, DataFolderUse folderUse, LogLevel stderrMinimum)
+    : options(opts), clock(hostClock), random(opts.seed), stderrSink(stderrMinimum), dataDirectory(opts.dataDir) {
     // First, so a missing folder throws before anything is registered. The tables are
     // found from the program's own place, so any working directory will do.
     resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
@@ -28,13 +29,15 @@ GameHost::GameHost(const Options& opts, IClock& hostClock)
     Servarium::Register<IRandom>(&random);
     Servarium::Register<Persistence::DataDirectory>(&dataDirectory);
     Servarium::Register<ILogSink>(&stderrSink);
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    fileSink = std::make_unique<FileLogSink>(options.dataDir / "tallgrass.log");
-    if (fileSink->IsOpen()) {
-        Servarium::Register<ILogSink>(fileSink.get());
-    } else {
-        Log::Warning("Cannot write the log file in " + options.dataDir.string());
+    if (folderUse == DataFolderUse::Game) {
+        std::error_code error;
+        std::filesystem::create_directories(options.dataDir, error);
+        fileSink = std::make_unique<FileLogSink>(options.dataDir / "tallgrass.log");
+        if (fileSink->IsOpen()) {
+            Servarium::Register<ILogSink>(fileSink.get());
+        } else {
+            Log::Warning("Cannot write the log file in " + options.dataDir.string());
+        }
     }
     reachability = std::make_unique<Engine::SystemNetworkReachability>(options.Has("--offline"));
     Servarium::Register<Services::Ads::INetworkReachability>(reachability.get());

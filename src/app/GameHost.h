@@ -26,8 +26,15 @@ namespace Tallgrass::App {
 // preferences and the analytics) and the game's life cycle.
 class GameHost {
 public:
-    // Throws ResourceError when the resource folder cannot be found.
-    GameHost(const Options& options, IClock& clock);
+    // What a run keeps in the data folder besides its lock: the player's game keeps its
+    // log there (and its save, through a launch); a tool or the gallery writes nothing
+    // and creates no folder.
+    enum class DataFolderUse { Game, ReadOnly };
+
+    // Throws ResourceError when the resource folder cannot be found. Standard error
+    // shows log lines from `stderrMinimum` up; the log file keeps every line.
+    GameHost(const Options& options, IClock& clock, DataFolderUse folderUse = DataFolderUse::Game,
+             LogLevel stderrMinimum = LogLevel::Info);
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;

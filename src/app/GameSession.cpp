@@ -3,13 +3,16 @@
 #include <stdexcept>
 
 #include "app/EngineOptions.h"
+#include "app/WindowPreferences.h"
 #include "core/Servarium.h"
 #include "game/Game.h"
+#include "persistence/PreferenceStore.h"
 #include "platform/app/Application.h"
 #include "presentation/SceneCatalog.h"
 #include "presentation/farm/UpgradeCostReports.h"
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/bonus/BonusOffering.h"
+#include "presentation/vehicles/SideBoosterTimeAway.h"
 
 namespace Tallgrass::App {
 namespace {
@@ -21,9 +24,20 @@ constexpr int MaxStartUpFrames = 8;
 }  // namespace
 
 GameSession::GameSession(const Options& options, Models::SaveUse use, View sessionView)
-    : clock(StartTime(options)), host(options, clock), saveUse(use), view(sessionView) {}
+    : clock(StartTime(options)),
+      // A run that keeps no save (a simulation, the gallery in the player's folder)
+      // leaves no log or folder behind either.
+      host(options, clock,
+           use == Models::SaveUse::LoadAndSave ? GameHost::DataFolderUse::Game : GameHost::DataFolderUse::ReadOnly),
+      saveUse(use),
+      view(sessionView) {
+    Servarium::Register<Services::Links::ILinkOpener>(&links);
+}
 
-GameSession::~GameSession() { Stop(); }
+GameSession::~GameSession() {
+    Stop();
+    Servarium::Unregister<Services::Links::ILinkOpener>(&links);
+}
 
 void GameSession::Start() {
     gameReady = false;
@@ -33,6 +47,7 @@ void GameSession::Start() {
         // They listen from before the start, as the scene's panels would.
         bonusOffering = std::make_unique<Presentation::Panels::BonusOffering>();
         boosterTimeAway = std::make_unique<Presentation::Panels::BoosterTimeAway>();
+        sideBoosterTimeAway = std::make_unique<Presentation::Vehicles::SideBoosterTimeAway>();
         upgradeCostReports = std::make_unique<Presentation::Farm::UpgradeCostReports>();
         lifecycle.StartWithoutScene();
         return;
@@ -42,6 +57,7 @@ void GameSession::Start() {
     const std::string scene = SceneOption(options, Presentation::DefaultSceneName);
     const bool relaunch = engine != nullptr;
     if (!engine) engine = Engine::Application::CreateHeadless(size, Engine::SpriteLibrary(host.Resources().Root()));
+    FollowFullscreen();
     Presentation::OpenScene(*engine, scene,
                             {.showFrameTime = options.Has("--fps"),
                              .showSplash = options.Has("--splash"),
@@ -51,6 +67,20 @@ void GameSession::Start() {
     // The engine says once that the app runs, at its first frame; a relaunch in the same
     // engine hears it from here.
     if (relaunch) lifecycle.Pause(false);
+}
+
+void GameSession::FollowFullscreen() {
+    fullscreenConnection.Disconnect();
+    // A launch starts as the player left the window; a run that keeps nothing starts
+    // in a window.
+    auto* preferences = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
+    const bool remembers = preferences && saveUse == Models::SaveUse::LoadAndSave;
+    engine->SetFullscreen(remembers && RememberedFullscreen(*preferences));
+    if (!remembers) return;
+    fullscreenConnection = engine->FullscreenChanged.Subscribe([](bool fullscreen) {
+        if (auto* store = Servarium::RequestIfRegistered<Persistence::PreferenceStore>())
+            RememberFullscreen(*store, fullscreen);
+    });
 }
 
 void GameSession::Pause(bool pauseStatus) {
@@ -72,6 +102,7 @@ void GameSession::Stop() {
     if (engine) engine->ResetScene();
     upgradeCostReports.reset();
     boosterTimeAway.reset();
+    sideBoosterTimeAway.reset();
     bonusOffering.reset();
     host.EndLaunch();
 }

@@ -6,6 +6,7 @@
 #include "app/GameHost.h"
 #include "core/Clock.h"
 #include "game/GameLifecycle.h"
+#include "services/links/RecordingLinkOpener.h"
 
 namespace Tallgrass::Engine {
 class Application;
@@ -18,6 +19,9 @@ namespace Tallgrass::Presentation::Panels {
 class BonusOffering;
 class BoosterTimeAway;
 }  // namespace Tallgrass::Presentation::Panels
+namespace Tallgrass::Presentation::Vehicles {
+class SideBoosterTimeAway;
+}
 
 namespace Tallgrass::Models {
 class Game;
@@ -61,23 +65,30 @@ public:
     bool IsGameReady() const { return gameReady; }
     // The bonus offers, as the bonus panel shows them; null in a scene without one.
     Presentation::Panels::BonusOffering* Offers();
+    // Links the game asked to open: a session without a window only records them.
+    const std::vector<std::string>& OpenedLinks() const { return links.Opened(); }
     FakeClock& Clock() { return clock; }
     ResourceLoader& Resources() { return host.Resources(); }
     const Options& GetOptions() const { return host.GetOptions(); }
 
 private:
     void Stop();
+    // The window's fullscreen state as the preferences remember it, and kept there.
+    void FollowFullscreen();
 
     FakeClock clock;
     GameHost host;
+    Services::Links::RecordingLinkOpener links;
     Models::SaveUse saveUse;
     View view;
     std::unique_ptr<Engine::Application> engine;
     bool gameReady = false;
     ScopedConnection gameReadyConnection;
+    ScopedConnection fullscreenConnection;
     // Without a scene, the rules its panels and views carry.
     std::unique_ptr<Presentation::Panels::BonusOffering> bonusOffering;
     std::unique_ptr<Presentation::Panels::BoosterTimeAway> boosterTimeAway;
+    std::unique_ptr<Presentation::Vehicles::SideBoosterTimeAway> sideBoosterTimeAway;
     std::unique_ptr<Presentation::Farm::UpgradeCostReports> upgradeCostReports;
 };
 

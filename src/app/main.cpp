@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/CommandLine.h"
+#include "app/IconCommand.h"
 #include "app/script/ScriptRunner.h"
 #include "app/tools/DataCheck.h"
 #include "app/tools/Simulator.h"
@@ -17,6 +18,7 @@ namespace {
 
 int Dispatch(const Tallgrass::App::Options& options) {
     using namespace Tallgrass::App;
+    if (options.renderIcon) return RunRenderIconCommand(options);
     if (options.command == "script") return RunScriptCommand(options);
     if (options.command == "sim") return RunSimCommand(options);
     if (options.command == "check-data") return RunCheckDataCommand(options);
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     using namespace Tallgrass::App;
     auto parsed = ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
-        std::cerr << "tallgrass: " << error->message << '\n';
+        std::cerr << "tallgrass: " << error->message << '\n' << UsageLine(error->command) << '\n';
         return 2;
     }
     const Options& options = std::get<Options>(parsed);
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.Has("--help")) {
-        std::cout << UsageText();
+        std::cout << (options.commandNamed ? CommandUsageText(options.command) : UsageText());
+        if (options.command == "script") std::cout << '\n' << ScriptLanguageHelp();
         return 0;
     }
     try {

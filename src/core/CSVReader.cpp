@@ -5,20 +5,22 @@
 #include <limits>
 #include <optional>
 
+#include "core/Quote.h"
+
 namespace Tallgrass::Helpers {
 namespace {
 
 // Every piece between separators, empty ones included.
-std::vector<std::string> Split(const std::string& text, char separator) {
+std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(separator, start);
-        if (end == std::string::npos) {
-            pieces.push_back(text.substr(start));
+        if (end == std::string_view::npos) {
+            pieces.emplace_back(text.substr(start));
             return pieces;
         }
-        pieces.push_back(text.substr(start, end - start));
+        pieces.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
 }
@@ -120,7 +122,11 @@ std::optional<CSVTable> CSVReader::Read(std::string_view path, DataErrors& error
 CSVTable CSVReader::Parse(const TextResource& resource, DataErrors& errors) {
     CSVTable table;
     table.fileName = resource.fileName;
-    const std::vector<std::string> lines = Split(resource.text, '\n');
+    // Spreadsheet programs write a UTF-8 byte-order mark first; it is no part of the
+    // first column's name.
+    std::string_view text = resource.text;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    const std::vector<std::string> lines = Split(text, '\n');
     const std::vector<std::string> header = Split(WithoutTrailingCommas(lines[0]), ',');
     // The column each place of a row fills; none for a repeated name, whose values are
     // dropped so the first column of that name reads as if the repeat were not there.
@@ -153,7 +159,7 @@ CSVTable CSVReader::Parse(const TextResource& resource, DataErrors& errors) {
             const std::string& missing = header[values.size()];
             errors.Add(DataError(table.fileName, lineNumber, static_cast<int>(values.size() + 1), "",
                                  "is missing: the row has " + std::to_string(values.size()) + " of " +
-                                     std::to_string(header.size()) + " values (column \"" + missing + "\")"));
+                                     std::to_string(header.size()) + " values (column " + Quoted(missing) + ")"));
             continue;
         }
         if (values.size() > header.size()) {
@@ -189,7 +195,7 @@ const std::string& CSVTable::Text(const std::string& column, std::size_t row) co
 DataError CSVTable::ErrorAt(const std::string& columnName, std::size_t row, const std::string& problem) const {
     const CSVColumn& column = Column(columnName);
     return DataError(fileName, column.lines.at(row), column.index, column.values.at(row),
-                     problem + " (column \"" + columnName + "\")");
+                     problem + " (column " + Quoted(columnName) + ")");
 }
 
 float CSVTable::Float(const std::string& columnName, std::size_t row, DataErrors& errors, float fallback) const {

@@ -25,17 +25,16 @@ LocalDateTime SystemClock::ToLocal(std::time_t seconds, int microseconds) {
 
 void FakeClock::Advance(double seconds) {
     if (std::isnan(seconds)) return;
-    // In microseconds as a double first: a span of 1e300 seconds fits no integer.
-    const double target = static_cast<double>(now.MicrosecondsSinceEpoch()) + seconds * 1e6;
-    const double first = static_cast<double>(LocalDateTime::MinValue().MicrosecondsSinceEpoch());
-    const double last = static_cast<double>(LocalDateTime::MaxValue().MicrosecondsSinceEpoch());
-    if (target <= first) {
-        now = LocalDateTime::MinValue();
-    } else if (target >= last) {
-        now = LocalDateTime::MaxValue();
-    } else {
-        now = (now + SecondsToSpan(seconds)).Clamped();
+    const double micros = seconds * 1e6 + carry;
+    const double whole = std::round(micros);
+    if (const auto later = now.AfterSeconds(whole / 1e6)) {
+        carry = micros - whole;
+        now = *later;
+        return;
     }
+    // Past an edge (a span of 1e300 seconds fits no integer): stop there.
+    carry = 0;
+    now = seconds < 0 ? LocalDateTime::MinValue() : LocalDateTime::MaxValue();
 }
 
 LocalDateTime Now() { return Servarium::Request<IClock>()->Now(); }

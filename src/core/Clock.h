@@ -29,12 +29,19 @@ class FakeClock final : public IClock {
 public:
     explicit FakeClock(LocalDateTime start) : now(start.Clamped()) {}
     LocalDateTime Now() const override { return now; }
-    void Set(LocalDateTime t) { now = t.Clamped(); }
-    // Any number of seconds, either way; not-a-number does not move it.
+    void Set(LocalDateTime t) {
+        now = t.Clamped();
+        carry = 0;
+    }
+    // Moves on by `seconds`, either way. The parts of a microsecond are carried to the
+    // next move, so frames of 1/60 s (16666.67 microseconds) add up without losing time.
+    // The clock stops at the years 1 and 9999, which the save can hold; not-a-number
+    // does not move it.
     void Advance(double seconds);
 
 private:
     LocalDateTime now;
+    double carry = 0;  // microseconds still owed, from -0.5 to 0.5
 };
 
 // The registered clock's time.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Quote.h"
+
 namespace Tallgrass {
 
 // Shipped data that the game cannot use: a table, catalog or language file that is
@@ -11,7 +13,8 @@ namespace Tallgrass {
 class DataError : public std::runtime_error {
 public:
     // `GeneratorData.csv:12:3: "abc" is not a number (column "BaseCost")`.
-    // Lines and columns count from 1.
+    // Lines and columns count from 1; the message quotes at most 80 characters of the
+    // value, Value() has all of it.
     DataError(std::string resourceName, int lineNumber, int columnNumber, std::string offendingValue,
               const std::string& problem)
         : std::runtime_error(Format(resourceName, lineNumber, columnNumber, offendingValue, problem)),
@@ -32,7 +35,7 @@ public:
 private:
     static std::string Format(const std::string& resource, int line, int column, const std::string& value,
                               const std::string& problem) {
-        return resource + ":" + std::to_string(line) + ":" + std::to_string(column) + ": \"" + value + "\" " + problem;
+        return resource + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + Quoted(value) + " " + problem;
     }
 
     std::string resource;

@@ -16,6 +16,13 @@ void DataErrors::Add(const DataError& error) {
 }
 
 void DataErrors::Insert(const DataError& error) {
+    // Readers mostly find faults in the order of their text: those go at the end at
+    // once, so a file of many faults is not sorted in quadratic time.
+    if (!errors.empty() && errors.back().Resource() == error.Resource() &&
+        std::pair(errors.back().Line(), errors.back().Column()) <= std::pair(error.Line(), error.Column())) {
+        errors.push_back(error);
+        return;
+    }
     auto sameFile = [&](const DataError& other) { return other.Resource() == error.Resource(); };
     const auto first = std::find_if(errors.begin(), errors.end(), sameFile);
     const auto last = std::find_if_not(first, errors.end(), sameFile);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace Tallgrass {
@@ -35,6 +36,19 @@ LocalDateTime LocalDateTime::MinValue() { return FromCivil(1, 1, 1); }
 LocalDateTime LocalDateTime::MaxValue() { return FromCivil(9999, 12, 31, 23, 59, 59, 999999); }
 
 LocalDateTime LocalDateTime::Clamped() const { return std::clamp(*this, MinValue(), MaxValue()); }
+
+std::optional<LocalDateTime> LocalDateTime::AfterSeconds(double seconds) const {
+    const double delta = std::round(seconds * static_cast<double>(MicrosPerSecond));
+    // Measured in doubles first: a step past the int64 range may not be converted. The
+    // exact test follows in whole microseconds.
+    const double target = static_cast<double>(micros) + delta;
+    if (!std::isfinite(target) || target < static_cast<double>(MinValue().micros) - 1e6 ||
+        target > static_cast<double>(MaxValue().micros) + 1e6)
+        return std::nullopt;
+    const LocalDateTime later(micros + static_cast<std::int64_t>(delta));
+    if (later < MinValue() || later > MaxValue()) return std::nullopt;
+    return later;
+}
 
 int LocalDateTime::Year() const { return static_cast<int>(Date(micros).year()); }
 int LocalDateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Date(micros).month())); }

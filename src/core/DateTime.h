@@ -32,6 +32,11 @@ public:
     // The same moment, or the nearer of the two above when it lies outside them.
     LocalDateTime Clamped() const;
 
+    // The moment `seconds` later (earlier when negative), to the nearest microsecond;
+    // nothing when `seconds` is not finite or the moment lies outside MinValue() to
+    // MaxValue().
+    std::optional<LocalDateTime> AfterSeconds(double seconds) const;
+
     int Year() const;
     int Month() const;
     int Day() const;

@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/Quote.h"
+
 namespace Tallgrass::Helpers {
 namespace {
 
@@ -101,12 +103,13 @@ std::optional<float> Extensions::TryConvertToSeconds(std::string_view time) {
     const auto hours = ParseInt(time.substr(0, colon));
     const auto minutes = ParseInt(next == std::string_view::npos ? rest : rest.substr(0, next));
     if (!hours || !minutes) return std::nullopt;
-    return static_cast<float>(*hours * 3600 + *minutes * 60);
+    // In 64 bits: 999999 hours are more seconds than an int holds.
+    return static_cast<float>(static_cast<long long>(*hours) * 3600 + static_cast<long long>(*minutes) * 60);
 }
 
 float Extensions::ConvertToSeconds(std::string_view time) {
     auto seconds = TryConvertToSeconds(time);
-    if (!seconds) throw std::invalid_argument("not a duration of hours and minutes: \"" + std::string(time) + "\"");
+    if (!seconds) throw std::invalid_argument("not a duration of hours and minutes: " + Quoted(time));
     return *seconds;
 }
 
@@ -125,7 +128,7 @@ std::optional<LocalDateTime> Extensions::TryParseDateWithCultureInfo(std::string
 
 LocalDateTime Extensions::ParseDateWithCultureInfo(std::string_view dateString) {
     auto date = TryParseDateWithCultureInfo(dateString);
-    if (!date) throw std::invalid_argument("not a date of the form dd.MM.yyyy HH:mm:ss: \"" + std::string(dateString) + "\"");
+    if (!date) throw std::invalid_argument("not a date of the form dd.MM.yyyy HH:mm:ss: " + Quoted(dateString));
     return *date;
 }
 

@@ -112,8 +112,50 @@ std::to_chars_result Put(char* first, char* last, const char* text, std::size_t 
     return {first + length, std::errc{}};
 }
 
+// The shortest digits of `d` written in fixed form: an integer by its exact value, as
+// libstdc++ writes it, not by its digits padded with zeros.
 template <typename T>
-std::to_chars_result Shortest(char* first, char* last, T value) {
+void WriteFixed(const Decimal& d, T magnitude, char* p, std::size_t room) {
+    const int n = d.count, e = d.exponent;
+    if (n <= e + 1) {
+        std::snprintf(p, room, "%.0f", static_cast<double>(magnitude));
+        return;
+    }
+    if (e >= 0) {
+        std::memcpy(p, d.digits, static_cast<std::size_t>(e + 1));
+        p += e + 1;
+        *p++ = '.';
+        std::memcpy(p, d.digits + e + 1, static_cast<std::size_t>(n - e - 1));
+        p += n - e - 1;
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 1; i < -e; ++i) *p++ = '0';
+        std::memcpy(p, d.digits, static_cast<std::size_t>(n));
+        p += n;
+    }
+    *p = '\0';
+}
+
+// Which form a text takes: plain (the shorter of fixed and scientific, fixed on a
+// tie), or the one a chars_format names (general: printf's %g choice at precision 6).
+enum class Form { Plain, Fixed, Scientific, General };
+
+bool ScientificIn(Form form, const Decimal& d) {
+    const int n = d.count, e = d.exponent;
+    switch (form) {
+        case Form::Fixed: return false;
+        case Form::Scientific: return true;
+        case Form::General: return e < -4 || e >= 6;
+        case Form::Plain: break;
+    }
+    const int scientificLength = n + (n > 1 ? 1 : 0) + 2 + (std::abs(e) >= 100 ? 3 : 2);
+    const int fixedLength = e >= 0 ? (n <= e + 1 ? e + 1 : n + 1) : 1 + -e + n;
+    return scientificLength < fixedLength;
+}
+
+template <typename T>
+std::to_chars_result Shortest(char* first, char* last, T value, Form form) {
     char text[400];
     std::size_t length = 0;
     const bool negative = std::signbit(value);
@@ -122,36 +164,21 @@ std::to_chars_result Shortest(char* first, char* last, T value) {
     if (std::isnan(value)) return Put(first, last, negative ? "-nan" : "nan", negative ? 4 : 3);
     if (std::isinf(value)) return Put(first, last, negative ? "-inf" : "inf", negative ? 4 : 3);
     if (magnitude == 0) {
-        text[length++] = '0';
-        return Put(first, last, text, length);
+        std::strcpy(text + length, form == Form::Scientific ? "0e+00" : "0");
+        return Put(first, last, text, std::strlen(text));
     }
     const Decimal d = Shortest(magnitude);
-    const int n = d.count, e = d.exponent;
-    const int scientificLength = n + (n > 1 ? 1 : 0) + 2 + (std::abs(e) >= 100 ? 3 : 2);
-    const int fixedLength = e >= 0 ? (n <= e + 1 ? e + 1 : n + 1) : 1 + -e + n;
-    if (scientificLength < fixedLength) {
+    if (ScientificIn(form, d))
         WriteScientific(d, text + length);
-    } else if (n <= e + 1) {
-        // An integer: its exact value, as libstdc++ writes it, not the digits padded.
-        std::snprintf(text + length, sizeof text - length, "%.0f", static_cast<double>(magnitude));
-    } else {
-        char* p = text + length;
-        if (e >= 0) {
-            std::memcpy(p, d.digits, static_cast<std::size_t>(e + 1));
-            p += e + 1;
-            *p++ = '.';
-            std::memcpy(p, d.digits + e + 1, static_cast<std::size_t>(n - e - 1));
-            p += n - e - 1;
-        } else {
-            *p++ = '0';
-            *p++ = '.';
-            for (int i = 1; i < -e; ++i) *p++ = '0';
-            std::memcpy(p, d.digits, static_cast<std::size_t>(n));
-            p += n;
-        }
-        *p = '\0';
-    }
+    else
+        WriteFixed(d, magnitude, text + length, sizeof text - length);
     return Put(first, last, text, std::strlen(text));
+}
+
+Form FormOf(std::chars_format format) {
+    if (format == std::chars_format::fixed) return Form::Fixed;
+    if (format == std::chars_format::scientific) return Form::Scientific;
+    return Form::General;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -214,8 +241,16 @@ std::from_chars_result Read(const char* first, const char* last, T& value) {
 
 }  // namespace
 
-std::to_chars_result ToChars(char* first, char* last, float value) { return Shortest(first, last, value); }
-std::to_chars_result ToChars(char* first, char* last, double value) { return Shortest(first, last, value); }
+std::to_chars_result ToChars(char* first, char* last, float value) { return Shortest(first, last, value, Form::Plain); }
+std::to_chars_result ToChars(char* first, char* last, double value) { return Shortest(first, last, value, Form::Plain); }
+std::to_chars_result ToChars(char* first, char* last, float value, std::chars_format format) {
+    if (format == std::chars_format::hex) return {first, std::errc::not_supported};
+    return Shortest(first, last, value, FormOf(format));
+}
+std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format) {
+    if (format == std::chars_format::hex) return {first, std::errc::not_supported};
+    return Shortest(first, last, value, FormOf(format));
+}
 std::from_chars_result FromChars(const char* first, const char* last, float& value) { return Read(first, last, value); }
 std::from_chars_result FromChars(const char* first, const char* last, double& value) { return Read(first, last, value); }
 

@@ -7,6 +7,7 @@
 namespace Tallgrass {
 
 void StderrLogSink::Write(LogLevel level, std::string_view message) {
+    if (static_cast<int>(level) < static_cast<int>(minimum)) return;
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level).data(), static_cast<int>(message.size()),
                  message.data());
 }

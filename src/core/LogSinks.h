@@ -9,10 +9,16 @@
 
 namespace Tallgrass {
 
-// "[error] message" lines on standard error.
+// "[error] message" lines on standard error, from `minimum` up (the window shows a
+// player warnings and errors; the log file keeps the rest).
 class StderrLogSink final : public ILogSink {
 public:
+    explicit StderrLogSink(LogLevel minimumLevel = LogLevel::Info) : minimum(minimumLevel) {}
     void Write(LogLevel level, std::string_view message) override;
+    void SetMinimum(LogLevel level) { minimum = level; }
+
+private:
+    LogLevel minimum;
 };
 
 // Appends timestamped lines to a file, flushed per line so a crash loses nothing.

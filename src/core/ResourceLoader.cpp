@@ -1,18 +1,16 @@
 #include "core/ResourceLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "core/FileRead.h"
+#include "core/Quote.h"
 #include "core/Servarium.h"
 
 namespace Tallgrass {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 fs::path ExecutableDirectory() {
     std::error_code error;
@@ -46,13 +44,18 @@ fs::path ResourceLoader::FindRoot(const std::optional<fs::path>& overrideRoot) {
         return *overrideRoot;
     }
     const fs::path exeDir = ExecutableDirectory();
-    // The game sits in build/<kind>/, the test program in build/<kind>/tests/.
-    const fs::path candidates[] = {exeDir / "resources", exeDir / ".." / "resources", exeDir / ".." / ".." / "resources",
+    // Installed, the game is PREFIX/bin/tallgrass with its data in PREFIX/share/tallgrass;
+    // built, it sits in build/<kind>/, the test program in build/<kind>/tests/.
+    const fs::path candidates[] = {exeDir / ".." / "share" / "tallgrass",
+                                   exeDir / "resources",
+                                   exeDir / ".." / "resources",
+                                   exeDir / ".." / ".." / "resources",
                                    exeDir / ".." / ".." / ".." / "resources"};
     for (const fs::path& candidate : candidates)
         if (fs::is_directory(candidate)) return fs::weakly_canonical(candidate);
     throw ResourceError("resources", "no resource folder next to the program in " + exeDir.string() +
-                                         " or up to three folders up; give one with --resources DIR");
+                                         ", up to three folders up or in ../share/tallgrass; give one with "
+                                         "--resources DIR");
 }
 
 ResourceLoader& ResourceLoader::Registered() {
@@ -112,11 +115,10 @@ TextResource ResourceLoader::LoadText(std::string_view name) const {
     TextResource resource;
     resource.name = std::string(name);
     resource.fileName = (fs::path(std::string(name)).parent_path() / path.filename()).generic_string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ResourceError(resource.fileName, "cannot be opened");
-    std::ostringstream text;
-    text << file.rdbuf();
-    resource.text = std::move(text).str();
+    std::string error;
+    auto text = ReadFileBytes(path, error);
+    if (!text) throw ResourceError(resource.fileName, error);
+    resource.text = std::move(*text);
     return resource;
 }
 

@@ -34,9 +34,10 @@ class ResourceLoader : public IService {
 public:
     explicit ResourceLoader(std::filesystem::path root);
 
-    // The resource folder: `overrideRoot` (--resources) when given, else resources/
-    // next to the program or up to three folders up (build/release/tallgrass and
-    // build/test/tests/tallgrass_tests find the source tree's folder). Throws ResourceError when there is none.
+    // The resource folder: `overrideRoot` (--resources) when given, else ../share/tallgrass
+    // from the program (an installed game), else resources/ next to the program or up
+    // to three folders up (build/release/tallgrass and build/test/tests/tallgrass_tests
+    // find the source tree's folder). Throws ResourceError when there is none.
     static std::filesystem::path FindRoot(const std::optional<std::filesystem::path>& overrideRoot);
 
     // The registered loader; throws ResourceError when none is registered.

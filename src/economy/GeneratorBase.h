@@ -8,6 +8,7 @@
 
 #include "core/CurrencyInterfaces.h"
 #include "core/Event.h"
+#include "core/IListViewItemModel.h"
 #include "economy/GeneratorCtorParams.h"
 
 namespace Tallgrass::Models {
@@ -17,7 +18,10 @@ class GameBase;
 // One animal's production, income and upgrade prices. A planted generator produces
 // its income per production every `requiredTimeForProduction` seconds and on every
 // tap; each upgrade adds `baseIncome` and raises the next price geometrically.
-class GeneratorBase : public IMainCurrencyDecreaser, public IUpdatable, public INotifier {
+class GeneratorBase : public IMainCurrencyDecreaser,
+                      public IUpdatable,
+                      public INotifier,
+                      public IListViewItemModel {
 public:
     // Selects the restoring construction: field defaults only, the saved members are
     // filled in afterwards and OnDeserialized() finishes the set-up.

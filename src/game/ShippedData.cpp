@@ -3,6 +3,7 @@
 #include "core/ResourceLoader.h"
 #include "economy/DataTableCheck.h"
 #include "services/audio/AudioEntityCollection.h"
+#include "services/links/Links.h"
 #include "services/localization/LanguageFile.h"
 #include "shop/NonStoreProductDeserializer.h"
 #include "shop/ShopManager.h"
@@ -14,6 +15,7 @@ void CollectShippedDataErrors(DataErrors& errors) {
     Services::Audio::AudioEntityCollection::Read(errors);
     Shop::NonStoreProductDeserializer::Deserialize(Shop::ShopManager::NonStoreProductCatalogPath, errors);
     Services::Localization::CheckLanguageFiles(ResourceLoader::Registered(), errors);
+    Services::Links::Links::Read(errors);
 }
 
 void VerifyShippedData() {

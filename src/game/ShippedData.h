@@ -5,7 +5,7 @@
 namespace Tallgrass::Models {
 
 // Reads every piece of shipped data the model uses (tables, catalog, sound table,
-// language files) through the registered resource loader and adds each fault to
+// language files, links) through the registered resource loader and adds each fault to
 // `errors`, going on past it to the next value and the next file.
 void CollectShippedDataErrors(DataErrors& errors);
 

@@ -8,12 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "core/Clock.h"
+#include "core/FileRead.h"
 
 namespace Tallgrass::Persistence {
 namespace {
@@ -167,11 +166,12 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view t
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+    std::string ignored;
+    return ReadWholeFile(path, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
+    return ReadFileBytes(path, error);
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::string& label,

@@ -32,8 +32,10 @@ bool RenameDurably(const std::filesystem::path& from, const std::filesystem::pat
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error,
                            Flush flush = Flush::ToDisk);
 
-// The whole file as bytes; nothing when it cannot be opened.
+// The whole file as bytes; nothing when it cannot be opened or read or holds more than
+// MaxReadFileBytes (core/FileRead.h), with `error` saying which.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error);
 
 // "name.ext.tmp" beside the file: where its next version is written first.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);

@@ -52,10 +52,11 @@ void PreferenceStore::Load() {
     values.clear();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    const auto text = Persistence::ReadWholeFile(file);
+    std::string readError;
+    const auto text = Persistence::ReadWholeFile(file, readError);
     std::vector<std::string> problems;
     if (!text) {
-        problems.push_back("the file cannot be opened");
+        problems.push_back("the file " + readError);
     } else {
         PreferenceFileReader reader(
             [this, &problems](const std::string& section, const std::string& key, const Json& value) {

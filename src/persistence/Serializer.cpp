@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "core/JsonData.h"
 #include "core/Log.h"
 #include "persistence/DataDirectory.h"
 #include "persistence/DurableFile.h"
@@ -62,7 +63,9 @@ std::optional<std::string> ReadVerifiedText() {
     const fs::path temporary = Persistence::TemporaryPathFor(file);
     std::error_code ec;
     const bool fileExists = fs::is_regular_file(file, ec);
-    const auto saved = fileExists ? Persistence::ReadWholeFile(file) : std::nullopt;
+    std::string readError;
+    const auto saved = fileExists ? Persistence::ReadWholeFile(file, readError) : std::nullopt;
+    if (fileExists && !saved) Log::Error("Serializer: " + file.string() + " " + readError);
     const auto interrupted =
         fs::is_regular_file(temporary, ec) ? Persistence::ReadWholeFile(temporary) : std::nullopt;
     const std::string savedDigest = saved ? HashHelper::ComputeSHA1Hash(*saved) : "";
@@ -155,25 +158,27 @@ bool Serializer::Serialize(Models::Game& game) {
     return true;
 }
 
+std::unique_ptr<Models::Game> Serializer::FromText(const std::string& text) {
+    const Json document = ParseOrderedJson(text);
+    const SaveSchema schema = BuildSaveSchema();
+    auto game = Models::Game::CreateForRestore();
+    ReadContext context(schema);
+    schema.ReadGame(*game, document, context);
+    // Before anything runs on the values: the digest guards against accidents, not
+    // against a player who edits the file and signs it again.
+    schema.CheckGame(*game);
+    game->AfterLoad();
+    Deserialized.Raise();
+    return game;
+}
+
 template <>
 std::unique_ptr<Models::Game> Serializer::Deserialize<Models::Game>() {
     const auto text = ReadVerifiedText();
     if (!text) return nullptr;
-    std::unique_ptr<Models::Game> game;
     try {
-        const Json document = Json::parse(*text);
-        const SaveSchema schema = BuildSaveSchema();
-        game = Models::Game::CreateForRestore();
-        ReadContext context(schema);
-        schema.ReadGame(*game, document, context);
-        // Before anything runs on the values: the digest guards against accidents, not
-        // against a player who edits the file and signs it again.
-        schema.CheckGame(*game);
-        game->AfterLoad();
-        Deserialized.Raise();
-        return game;
+        return FromText(*text);
     } catch (const std::exception& error) {
-        game.reset();
         Log::Error(std::string("Serializer: the saved game cannot be read, a new game starts: ") + error.what());
         KeepAside(FilePath());
         return nullptr;

@@ -51,6 +51,10 @@ public:
     template <typename T>
     static std::unique_ptr<T> Deserialize();
 
+    // A verified document's text as a game, its values checked and its objects
+    // restored; throws std::exception for a document that cannot be played.
+    static std::unique_ptr<Models::Game> FromText(const std::string& text);
+
     // The document text of a game as a save writes it (one line, no final line break).
     static std::string ToText(const Models::Game& game);
 };

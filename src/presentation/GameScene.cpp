@@ -11,33 +11,31 @@
 #include "presentation/hud/HudBuilder.h"
 #include "presentation/hud/UIController.h"
 #include "presentation/panels/boosters/BoosterPanel.h"
-#include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/bonus/BonusPanel.h"
 #include "presentation/panels/plant/PlantPanel.h"
+#include "presentation/panels/settings/SettingsPanel.h"
+#include "presentation/panels/upgrade/UpgradePanel.h"
+#include "presentation/panels/shop/ShopPanel.h"
+#include "presentation/tutorial/TutorialBuilder.h"
+#include "presentation/vehicles/VehiclesBuilder.h"
 
 namespace Tallgrass::Presentation {
-namespace {
-
-// The side boosters' catch-up on return, which their panel will carry once it exists
-// (the booster drawer catches up the main boosters).
-class BoosterRules final : public Engine::Component {
-    Panels::BoosterTimeAway boosterTimeAway{Panels::BoosterTimeAway::Timers::SideOnly};
-};
-
-}  // namespace
-
 void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Engine::Scene& scene = app.GetScene();
     // The sound service first: everything that starts after it may ask for IAudio.
-    Audio::BuildAudio(scene);
+    Engine::SceneObject& audio = Audio::BuildAudio(scene);
     Services::Ads::BuildAds(scene);
-    scene.CreateObject("BoosterRules").AddComponent<BoosterRules>();
     const Farm::FarmPlan plan = Farm::FarmPlan::FromTables();
     Farm::FarmParts farm = Farm::BuildFarm(app, plan);
     Hud::HudParts hud = Hud::BuildHud(app, farm.arrows, farm.produceInfoContainer, settings.showSplash);
     Panels::BuildPlantPanel(hud.panels, app.Sprites());
     Panels::BuildBonusPanel(hud.panels, hud.ui.Object(), app.Sprites());
-    Panels::BuildBoosterPanel(hud, app.Sprites());
+    Panels::BoosterUIController& boosters = Panels::BuildBoosterPanel(hud, app.Sprites());
+    Panels::BuildSettingsPanel(hud, audio, app.Sprites());
+    Panels::UpgradeUIController& upgrades = Panels::BuildUpgradePanel(hud, plan, app.Sprites());
+    Panels::BuildShopPanel(hud, app.Sprites());
+    Vehicles::BuildSideBoosters(app, farm, hud);
+    Tutorial::BuildTutorial(scene, plan, hud, boosters, upgrades, app.Sprites());
 }
 
 }  // namespace Tallgrass::Presentation

@@ -8,6 +8,7 @@
 
 #include "core/DataErrors.h"
 #include "core/JsonData.h"
+#include "core/Quote.h"
 #include "core/Extensions.h"
 #include "core/ResourceLoader.h"
 #include "shop/GemPayment.h"
@@ -17,38 +18,6 @@ namespace Tallgrass::Models::Shop {
 namespace {
 
 using nlohmann::json;
-
-// Where each element of the root array starts, so an error can point at its product.
-std::vector<std::size_t> ElementOffsets(std::string_view text) {
-    std::vector<std::size_t> offsets;
-    int depth = 0;
-    bool inString = false;
-    bool expectElement = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (expectElement && c != ']') {
-            offsets.push_back(i);
-            expectElement = false;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            ++depth;
-            if (depth == 1 && c == '[') expectElement = true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-            expectElement = false;
-        } else if (c == ',' && depth == 1) {
-            expectElement = true;
-        }
-    }
-    return offsets;
-}
 
 // Reads on past a broken product, and past a broken part of one, so every fault of the
 // catalog is reported; only a product without a fault becomes a record.
@@ -65,6 +34,7 @@ public:
             return {};
         }
         offsets = ElementOffsets(text);
+        places.emplace(text);
         std::vector<NonStoreProductData> records;
         for (std::size_t i = 0; i < root->size(); ++i)
             if (auto record = ReadProduct((*root)[i], i)) records.push_back(std::move(*record));
@@ -74,7 +44,7 @@ public:
 private:
     void Add(std::size_t index, const std::string& value, const std::string& problem) {
         const std::size_t offset = index < offsets.size() ? offsets[index] : 0;
-        const TextPlace place = PlaceInText(text, offset);
+        const TextPlace place = places ? places->At(offset) : PlaceInText(text, offset);
         errors.Add(DataError(fileName, place.line, place.column, value, problem));
     }
 
@@ -132,6 +102,11 @@ private:
             Add(index, productId, "has an \"Amount\" outside the 32-bit range");
             return nullptr;
         }
+        // A free product pays out again and again, and a negative price pays the buyer.
+        if (amount->get<long long>() <= 0) {
+            Add(index, productId, "has an \"Amount\" that is not a positive number of gems");
+            return nullptr;
+        }
         return std::make_shared<GemPayment>(amount->get<std::int32_t>());
     }
 
@@ -159,7 +134,7 @@ private:
             PayoutData payoutData{type->get<std::string>(), data->get<std::string>()};
             if (auto problem = PayoutDataProblem(payoutData)) {
                 Add(index, productId,
-                    "has a " + which + " (\"" + payoutData.Type + "\") whose \"Data\" \"" + payoutData.Data + "\" " +
+                    "has a " + which + " (" + Quoted(payoutData.Type) + ") whose \"Data\" " + Quoted(payoutData.Data) + " " +
                         *problem);
                 continue;
             }
@@ -172,6 +147,7 @@ private:
     std::string fileName;
     DataErrors& errors;
     std::vector<std::size_t> offsets;
+    std::optional<TextPlaces> places;
     std::set<std::string> ids;
 };
 

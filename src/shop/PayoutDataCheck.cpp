@@ -4,6 +4,7 @@
 
 #include "boosters/SideBoosterFactory.h"
 #include "core/Extensions.h"
+#include "core/Quote.h"
 
 namespace Tallgrass::Models::Shop {
 
@@ -22,19 +23,37 @@ std::optional<MultiplierData> ParseMultiplierData(std::string_view text) {
     return MultiplierData{*seconds, std::string(text.substr(dash + 1))};
 }
 
+namespace {
+
+// Hours and minutes are counted up, never down: "-1:00" and "1:-30" would take
+// hearts or time away.
+std::optional<std::string> DurationProblem(std::string_view duration, float seconds) {
+    if (duration.find('-') != std::string_view::npos) return "is a negative duration";
+    if (seconds > MaxPayoutSeconds) return "is longer than 8760 hours (a year), which no offer lasts";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> PayoutDataProblem(const PayoutData& payout) {
     const std::string& type = payout.Type;
     const std::string& data = payout.Data;
     if (type == "Gem" || type == "OneTimeGem") {
-        if (!ParseGemAmount(data)) return "is not a whole number of gems";
+        const auto gems = ParseGemAmount(data);
+        if (!gems) return "is not a whole number of gems";
+        if (*gems < 0) return "is a negative number of gems";
     } else if (type == "Multiplier" || type == "OneTimeMultiplier") {
         if (data.find('-') == std::string::npos) return "needs a duration and a multiplier joined by '-' (4:00-2)";
         auto parts = ParseMultiplierData(data);
         if (!parts) return "does not start with a duration of hours and minutes (4:00-2)";
+        if (auto problem = DurationProblem(std::string_view(data).substr(0, data.find('-')), parts->seconds))
+            return problem;
         if (!Boosters::SideBoosterFactory::IsKnownType("Multiplier-" + parts->multiplierName))
-            return "names a multiplier the game does not have (\"Multiplier-" + parts->multiplierName + "\")";
+            return "names a multiplier the game does not have (" + Quoted("Multiplier-" + parts->multiplierName) + ")";
     } else if (type == "TimeJump") {
-        if (!Helpers::Extensions::TryConvertToSeconds(data)) return "is not a duration of hours and minutes (1:30)";
+        const auto seconds = Helpers::Extensions::TryConvertToSeconds(data);
+        if (!seconds) return "is not a duration of hours and minutes (1:30)";
+        if (auto problem = DurationProblem(data, *seconds)) return problem;
     }
     return std::nullopt;
 }

@@ -39,6 +39,7 @@ public:
     const std::string& Id() const { return id; }
     IPayment* PaymentMethod() const { return paymentMethod.get(); }
     std::string PriceString() const { return priceString.empty() ? "$ --" : priceString; }
+    void SetPriceString(std::string value) { priceString = std::move(value); }
     ProductUpdateFrequency UpdateFrequency() const { return updateFrequency; }
 
     std::string Title;

@@ -53,6 +53,21 @@ TEST_F(ScriptDriverTest, AnUnknownCommandOrABadArgumentStopsWithTheLineNumber) {
     EXPECT_EQ(Script("state\n\nfly away\nstate\n").Lines().size(), 1u);
 }
 
+TEST_F(ScriptDriverTest, AnErrorQuotesAtMost80CharactersOfAWord) {
+    const std::string word(300, '7');
+    const std::string shown = "\"" + std::string(80, '7') + "\u2026\"";
+    for (const std::string& script : {word + "\n", "frames 1 " + word + "x\n", "model plant 0 " + word + "\n"}) {
+        SCOPED_TRACE(script);
+        const RunResult run = Script(script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(shown), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(std::string(81, '7')), std::string::npos) << run.err;
+    }
+    const RunResult option = RunTallgrass("--seed x" + word);
+    EXPECT_EQ(option.status, 2);
+    EXPECT_NE(option.err.find("\"x" + std::string(79, '7') + "\u2026\""), std::string::npos) << option.err;
+}
+
 TEST_F(ScriptDriverTest, NothingButCommandOutputReachesStandardOutput) {
     const RunResult run = Script("frames 120\nseconds 2\nclock +3600\n");
     EXPECT_EQ(run.status, 0) << run.err;

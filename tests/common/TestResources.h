@@ -31,8 +31,9 @@ public:
         bool ownLanguages = false;
         for (const auto& [name, text] : files) ownLanguages |= name.rfind("L10n/", 0) == 0;
         if (!ownLanguages) std::filesystem::copy(shipped / "L10n", root / "L10n");
-        // Every game scene builds its audio: the shipped sound table unless the test brings one.
-        for (const char* table : {"Audio/AudioEntityCollection.csv", "Audio/AudioMixerGroups.csv"}) {
+        // Every game scene builds its audio and start-up checks the links: the shipped
+        // sound table and links unless the test brings its own.
+        for (const char* table : {"Audio/AudioEntityCollection.csv", "Audio/AudioMixerGroups.csv", "Links.json"}) {
             if (files.contains(table)) continue;
             std::filesystem::create_directories((root / table).parent_path());
             std::filesystem::copy_file(shipped / table, root / table);

@@ -17,7 +17,9 @@ using Tallgrass::Helpers::CSVTable;
 CSVTable Parse(const std::string& text) { return CSVReader::Parse(TextResource{"T", "T.csv", text}); }
 
 TEST(CSVReaderTest, TrailingCommasAndCarriageReturnsDoNotChangeTheTable) {
-    const char* texts[] = {"Name,Cost\nDog,10\nCat,60", "Name,Cost,,\r\nDog,10,\r\nCat,60\r", "Name,Cost\r\nDog,10\r\nCat,60"};
+    // A spreadsheet program starts the file with a UTF-8 byte-order mark.
+    const char* texts[] = {"Name,Cost\nDog,10\nCat,60", "Name,Cost,,\r\nDog,10,\r\nCat,60\r", "Name,Cost\r\nDog,10\r\nCat,60",
+                           "\xEF\xBB\xBFName,Cost\r\nDog,10\r\nCat,60"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         const CSVTable table = Parse(text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -60,6 +61,33 @@ TEST(LocalDateTime, ClocksStayInTheYearsTheSaveCanHold) {
     EXPECT_EQ(SystemClock::ToLocal(0, 5).ToIsoString(), "1970-01-01T00:00:00");
     ::unsetenv("TZ");
     ::tzset();
+}
+
+TEST(LocalDateTime, AMoveIsRefusedPastTheYearsTheSaveFileHolds) {
+    const auto noon = LocalDateTime::FromCivil(2026, 12, 23, 12, 0, 0);
+    EXPECT_EQ(noon.AfterSeconds(1.5), LocalDateTime::FromCivil(2026, 12, 23, 12, 0, 1, 500000));
+    EXPECT_EQ(noon.AfterSeconds(-43200), LocalDateTime::FromCivil(2026, 12, 23));
+    EXPECT_EQ(LocalDateTime::MaxValue().AfterSeconds(0), LocalDateTime::MaxValue());
+    EXPECT_EQ(LocalDateTime::MinValue().AfterSeconds(0), LocalDateTime::MinValue());
+    const double huge = std::numeric_limits<double>::infinity();
+    for (double seconds : {std::nan(""), huge, -huge, 1e300, -1e300, 8e11}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_FALSE(noon.AfterSeconds(seconds));
+    }
+    EXPECT_FALSE(LocalDateTime::MaxValue().AfterSeconds(1e-6));
+    EXPECT_FALSE(LocalDateTime::MinValue().AfterSeconds(-1e-6));
+}
+
+// Frames of 1/60 s are 16666.67 microseconds: the parts carried over add up.
+TEST(FakeClock, MovesWithoutLosingPartsOfAMicrosecond) {
+    const auto noon = LocalDateTime::FromCivil(2026, 12, 23, 12, 0, 0);
+    FakeClock clock(noon);
+    for (int i = 0; i < 3; ++i) clock.Advance(1.0 / 3.0);
+    EXPECT_EQ(clock.Now(), noon + std::chrono::seconds(1));
+    for (int i = 0; i < 216000; ++i) clock.Advance(1.0 / 60.0);
+    EXPECT_EQ(clock.Now(), noon + std::chrono::seconds(3601));
+    clock.Advance(-3601);
+    EXPECT_EQ(clock.Now(), noon);
 }
 
 TEST(SystemClock, FollowsTheLocalTimeZone) {

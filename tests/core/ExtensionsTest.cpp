@@ -47,6 +47,9 @@ TEST(FormatTimer, WritesTheThreeFormats) {
 TEST(ConvertToSeconds, ReadsHoursAndMinutesAndRejectsOtherTexts) {
     EXPECT_EQ(Extensions::ConvertToSeconds("1:30"), 5400.0f);
     EXPECT_EQ(Extensions::ConvertToSeconds("4:00:59"), 14400.0f);  // further parts are ignored
+    // More seconds than an int holds, without overflowing on the way.
+    EXPECT_EQ(Extensions::ConvertToSeconds("999999:00"), 999999.0f * 3600.0f);
+    EXPECT_EQ(Extensions::ConvertToSeconds("0:2147483647"), 2147483647.0f * 60.0f);
     for (const char* bad : {"90", "a:30", "1:", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(Extensions::TryConvertToSeconds(bad).has_value());

@@ -30,8 +30,27 @@ std::string Standard(T value) {
 }
 
 template <typename T>
+std::string Ours(T value, std::chars_format format) {
+    char text[512];
+    const auto result = FloatChars::ToChars(text, text + sizeof text, value, format);
+    EXPECT_EQ(result.ec, std::errc{});
+    return std::string(text, result.ptr);
+}
+
+template <typename T>
+std::string Standard(T value, std::chars_format format) {
+    char text[512];
+    const auto result = std::to_chars(text, text + sizeof text, value, format);
+    return std::string(text, result.ptr);
+}
+
+// Plain, and in each of the forms a chars_format names.
+template <typename T>
 void ExpectSameText(T value) {
     ASSERT_EQ(Ours(value), Standard(value)) << "for " << static_cast<double>(value);
+    for (const auto format : {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general})
+        ASSERT_EQ(Ours(value, format), Standard(value, format))
+            << "for " << static_cast<double>(value) << " in form " << static_cast<int>(format);
 }
 
 TEST(FloatCharsTest, WritesTheShortestTextAsLibstdcxx) {
@@ -83,11 +102,12 @@ TEST(FloatCharsTest, AgreesOnRandomBitPatternsAndOnTheGamesKindOfNumbers) {
     }
 }
 
-TEST(FloatCharsTest, RefusesABufferTooSmall) {
+TEST(FloatCharsTest, RefusesABufferTooSmallAndTheHexadecimalForm) {
     char text[3];
     const auto result = FloatChars::ToChars(text, text + sizeof text, 2.8125f);
     EXPECT_EQ(result.ec, std::errc::value_too_large);
     EXPECT_EQ(result.ptr, text + sizeof text);
+    EXPECT_EQ(FloatChars::ToChars(text, text + sizeof text, 2.5f, std::chars_format::hex).ec, std::errc::not_supported);
 }
 
 TEST(FloatCharsTest, ReadsAsLibstdcxxWithTheSameEndsErrorsAndValues) {

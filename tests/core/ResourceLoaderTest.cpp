@@ -4,6 +4,7 @@
 #include <random>
 
 #include "common/TallgrassTest.h"
+#include "core/FileRead.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -55,6 +56,18 @@ TEST_F(ResourceLoaderTest, AMissingResourceIsAnErrorNamingIt) {
         FAIL() << "no error";
     } catch (const ResourceError& error) {
         EXPECT_NE(std::string(error.what()).find("\"EnvironmentData\""), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(ResourceLoaderTest, AResourceLargerThan16MBIsRefusedNamingIt) {
+    Write("resources/GeneratorData.csv", "Name\nDog\n" + std::string(Tallgrass::MaxReadFileBytes, 'x'));
+    ResourceLoader loader(base / "resources");
+    try {
+        loader.LoadText("GeneratorData");
+        FAIL() << "read";
+    } catch (const ResourceError& error) {
+        EXPECT_EQ(error.Resource(), "GeneratorData.csv");
+        EXPECT_NE(std::string(error.what()).find("is larger than 16 MB"), std::string::npos) << error.what();
     }
 }
 

@@ -79,4 +79,44 @@ TEST_F(DataTableCheckTest, TheSlotsAreCheckedAgainstTheGeneratorRowsAsWritten) {
     }
 }
 
+// Tables that read well but would break play: each value at fault is named at its
+// place, and the shipped tables' kind of values passes.
+TEST_F(DataTableCheckTest, ValuesThatWouldBreakPlayAreRefusedAtTheirPlace) {
+    struct Case {
+        const char* what;
+        std::string generators;
+        std::string environments;
+        Strings messages;
+    } cases[] = {
+        {"incomes and multipliers", GeneratorHeader + "A,1,1e38,1.1,1\nB,1,-5,1,1\nC,1,1e15,0.5,1\nD,1,1,10.5,1\nE,0,0,10,0",
+         EnvironmentHeader + "Home,5,1,0",
+         {"GeneratorData.csv:2:3: \"1e38\" is above 1e15, past which a played game's hearts overflow (column \"BaseIncome\")",
+          "GeneratorData.csv:3:3: \"-5\" is negative (column \"BaseIncome\")",
+          "GeneratorData.csv:3:4: \"1\" is not above 1: upgrades would never cost more (column \"CostMultiplier\")",
+          "GeneratorData.csv:4:4: \"0.5\" is not above 1: upgrades would never cost more (column \"CostMultiplier\")",
+          "GeneratorData.csv:5:4: \"10.5\" is above 10, past which the prices of the top levels overflow (column "
+          "\"CostMultiplier\")"}},
+        {"areas", GeneratorHeader + "A,1,1,1.1,1\nB,1,1,1.1,1\nC,1,1,1.1,1",
+         EnvironmentHeader + "Home,1,1,0\nEmpty,0,2,5\nHome,1,-3,5\nFar,1,3,x",
+         {"EnvironmentData.csv:3:2: \"0\" is no animal: an area holds at least one (column \"AnimalCount\")",
+          "EnvironmentData.csv:4:1: \"Home\" is a repeated area name (column \"Name\")",
+          "EnvironmentData.csv:4:3: \"-3\" is negative (column \"RequiredLevels\")",
+          "EnvironmentData.csv:5:4: \"x\" is not a whole number (column \"Cost\")"}},
+        {"no area", GeneratorHeader + "A,1,1,1.1,1", "Name,AnimalCount,RequiredLevels,Cost",
+         {"EnvironmentData.csv: has no area: the farm needs at least one row"}},
+        // Two billion slots are reported, not made.
+        {"too many slots", GeneratorHeader + "A,1,1,1.1,1", EnvironmentHeader + "Home,2000000000,1,0",
+         {"EnvironmentData.csv:2:2: \"2000000000\" takes the animal slots to 2000000000, but GeneratorData has only 1 "
+          "rows (column \"AnimalCount\")"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestResources resources({{"GeneratorData.csv", c.generators}, {"EnvironmentData.csv", c.environments}});
+        resources.Register();
+        DataErrors errors;
+        Tallgrass::Models::CheckDataTables(errors);
+        EXPECT_EQ(Messages(errors), c.messages);
+    }
+}
+
 }  // namespace

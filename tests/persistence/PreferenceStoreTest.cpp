@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/DataDirectoryTest.h"
+#include "core/FileRead.h"
 
 namespace {
 
@@ -104,6 +105,23 @@ TEST_F(PreferenceStoreTest, NoFileIsAnEmptyStoreAndNothingToReport) {
     EXPECT_FALSE(preferences->HasKey("Version"));
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(FilesStartingWith("preferences.unreadable-"), 0u);
+}
+
+TEST_F(PreferenceStoreTest, AFileLargerThan16MBIsKeptAsideWithTheReason) {
+    WriteFile(File(), std::string(Tallgrass::MaxReadFileBytes, ' ') + R"({"int":{"Version":1}})");
+    OpenPreferences();
+    EXPECT_FALSE(preferences->HasKey("Version"));
+    EXPECT_TRUE(log.Contains("(the file is larger than 16 MB"));
+    EXPECT_EQ(FilesStartingWith("preferences.unreadable-"), 1u);
+}
+
+// A value nested 200000 deep is read without recursion and refused like any other.
+TEST_F(PreferenceStoreTest, ADeeplyNestedValueIsKeptAside) {
+    const std::size_t depth = 200000;
+    WriteFile(File(), R"({"int":{"Version":)" + std::string(depth, '[') + std::string(depth, ']') + "}}");
+    OpenPreferences();
+    EXPECT_FALSE(preferences->HasKey("Version"));
+    EXPECT_TRUE(log.Contains("\"Version\" is not a 32-bit integer"));
 }
 
 TEST_F(PreferenceStoreTest, ASaveTheDiskRefusesIsLoggedAndKeepsTheValuesInMemory) {

@@ -9,6 +9,7 @@
 
 #include "boosters/SideBoosterManager.h"
 #include "common/DataDirectoryTest.h"
+#include "core/FileRead.h"
 #include "game/Game.h"
 #include "economy/Generator.h"
 #include "persistence/HashHelper.h"
@@ -316,6 +317,18 @@ TEST_F(SerializerTest, ADocumentThatCannotBeReadStartsFreshWithTheReasonAndIsKep
         ASSERT_EQ(RejectedFiles().size(), 1u);
         EXPECT_EQ(ReadFile(RejectedFiles().back()), c.text);
     }
+}
+
+// Blanks before a good document make it no other game, only a file no save comes near.
+TEST_F(SerializerTest, ASaveLargerThan16MBStartsFreshWithTheReasonAndIsKeptAside) {
+    auto game = PlayedGame();
+    const std::string text = std::string(Tallgrass::MaxReadFileBytes, ' ') + Serializer::ToText(*game);
+    game.reset();
+    StoreDocument(text);
+    EXPECT_FALSE(Relaunch());
+    EXPECT_TRUE(log.Contains("gameData.json is larger than 16 MB"));
+    ASSERT_EQ(RejectedFiles().size(), 1u);
+    EXPECT_EQ(fs::file_size(RejectedFiles().front()), text.size());
 }
 
 TEST_F(SerializerTest, RestoredObjectsFinishOnceInDocumentOrder) {

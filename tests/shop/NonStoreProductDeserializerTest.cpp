@@ -50,6 +50,15 @@ TEST_F(NonStoreProductDeserializerTest, ABrokenCatalogIsRefusedNamingTheFileTheP
         {with(R"({"Type": "TimeJump", "Data": "4"})"), "is not a duration of hours and minutes"},
         {with(R"({"Type": "OneTimeMultiplier", "Data": "4:00-3"})"), "names a multiplier the game does not have"},
         {with(R"({"Type": "Gem"})"), "without text \"Type\" and \"Data\""},
+        // Values that read but would break play.
+        {R"({"Id": "Bad", "PaymentMethod": {"Amount": 0}, "Payouts": []})", "not a positive number of gems"},
+        {R"({"Id": "Bad", "PaymentMethod": {"Amount": -10}, "Payouts": []})", "not a positive number of gems"},
+        {with(R"({"Type": "OneTimeGem", "Data": "-5"})"), "\"-5\" is a negative number of gems"},
+        {with(R"({"Type": "TimeJump", "Data": "-1:00"})"), "\"-1:00\" is a negative duration"},
+        {with(R"({"Type": "TimeJump", "Data": "1:-30"})"), "\"1:-30\" is a negative duration"},
+        {with(R"({"Type": "TimeJump", "Data": "999999:00"})"), "is longer than 8760 hours"},
+        {with(R"({"Type": "Multiplier", "Data": "8761:00-2"})"), "is longer than 8760 hours"},
+        {with(R"({"Type": "Multiplier", "Data": "0:99999999-2"})"), "is longer than 8760 hours"},
         {R"({"Id": "Bad", "PaymentMethod": {"Amount": 1}, "Payouts": [], "ExpireDate": "2027-01-01"})",
          "is not \"dd.MM.yyyy HH:mm:ss\""},
         {R"({"Id": "Bad", "PaymentMethod": {"Amount": 1}, "Payouts": [], "UpdateFrequency": 3})", "not 0, 1 or 2"},
@@ -66,6 +75,15 @@ TEST_F(NonStoreProductDeserializerTest, ABrokenCatalogIsRefusedNamingTheFileTheP
             EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
         }
     }
+}
+
+TEST_F(NonStoreProductDeserializerTest, TheBoundsOfUsableValuesAreRead) {
+    const auto records = NonStoreProductDeserializer::Parse(
+        R"([{"Id": "Edge", "PaymentMethod": {"Amount": 1}, "Payouts": [{"Type": "TimeJump", "Data": "8760:00"},
+            {"Type": "Multiplier", "Data": "0:00-2"}, {"Type": "Gem", "Data": "0"}]}])",
+        "NonStoreProductCatalog.json");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Payouts().size(), 3u);
 }
 
 TEST_F(NonStoreProductDeserializerTest, ACatalogThatIsNoArrayOrNoJsonIsRefused) {

@@ -103,10 +103,14 @@ describe('the page', { timeout: 240000 }, () => {
     await tab.waitFor("document.visibilityState === 'visible'", 'the page to be visible');
   }
 
-  // The plain collect button fades in a second and a half after the panel opens.
+  // The plain collect button fades in a second and a half after the panel opens; the
+  // panel then fades out for 0.3 s (an offer made while it fades would find it
+  // closing, so the next absence starts after that).
   async function collect() {
     await sleep(1600);
     await tab.click('collectButton');
+    await tab.waitFor("!tallgrass.ui().elements.some((e) => e.path.endsWith('bonusAmountText'))", 'the panel to close');
+    await sleep(500);
   }
 
   async function bonusOnOffer() {
@@ -129,7 +133,6 @@ describe('the page', { timeout: 240000 }, () => {
     assert.ok(short >= 100 * rate && short < 100 * rate + 10, `100 s paid ${short}, 600 s offer ${tenMinutes}`);
     const beforeCollect = await heartCount();
     await collect();
-    await tab.waitFor("!tallgrass.ui().elements.some((e) => e.path.endsWith('bonusAmountText'))", 'the panel to close');
     assert.ok((await heartCount()) >= beforeCollect + tenMinutes);
 
     await away(30 * 3600);

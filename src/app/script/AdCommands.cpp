@@ -36,7 +36,8 @@ void WriteAdState(ScriptContext&, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterAdCommands(CommandTable& table) {
-    table.Add("ad", Ad);
+    table.Add("ad", {"ad finish|skip|fail", "how the next video (or the one on screen) ends; it ends at the next frame"},
+              Ad);
     table.AddStateWriter(WriteAdState);
 }
 

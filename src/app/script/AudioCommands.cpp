@@ -14,10 +14,11 @@ namespace {
 // `audio drain [S]`: waits, in real time, until every sound has played out (at most S
 // seconds, 5 by default). The audio device plays in real time while scripts run
 // frames as fast as they can; a recording of the output needs the wait.
-void Drain(ScriptContext&, const ScriptArgs& args) {
+void Drain(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 0, 1, "audio drain [S]");
     const double limit = args.empty() ? 5.0 : ParseNumber(args[0], "S");
     if (!(limit >= 0) || !std::isfinite(limit)) throw ScriptError("S must be a non-negative number of seconds");
+    if (!context.Limits().outsideEffects) return;
     if (Servarium::GetServicesCount<Engine::AudioMixer>() == 0) return;
     const auto* mixer = Servarium::Request<Engine::AudioMixer>();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
@@ -27,6 +28,10 @@ void Drain(ScriptContext&, const ScriptArgs& args) {
 
 }  // namespace
 
-void RegisterAudioCommands(CommandTable& table) { table.Add("audio drain", Drain); }
+void RegisterAudioCommands(CommandTable& table) {
+    table.Add("audio drain",
+              {"audio drain [S]", "waits, in real time, until every sound has played out (at most S seconds, 5 by default)"},
+              Drain);
+}
 
 }  // namespace Tallgrass::App

@@ -95,8 +95,10 @@ void CollectBonus(ScriptContext& context, const ScriptArgs& args, bool tripled) 
 }  // namespace
 
 void RegisterBonusCommands(CommandTable& table) {
-    table.Add("bonus collect", [](ScriptContext& context, const ScriptArgs& args) { CollectBonus(context, args, false); });
-    table.Add("bonus collect3", [](ScriptContext& context, const ScriptArgs& args) { CollectBonus(context, args, true); });
+    table.Add("bonus collect", {"bonus collect", "presses the bonus panel's collect button, waiting for it to fade in"},
+              [](ScriptContext& context, const ScriptArgs& args) { CollectBonus(context, args, false); });
+    table.Add("bonus collect3", {"bonus collect3", "presses the bonus panel's video button and watches the video"},
+              [](ScriptContext& context, const ScriptArgs& args) { CollectBonus(context, args, true); });
 }
 
 }  // namespace Tallgrass::App

@@ -19,7 +19,7 @@ using namespace Models::Boosters;
 
 MainBooster& BoosterNamed(const std::string& name) {
     auto type = MainBoosterTypeFromName(name);
-    if (!type) throw ScriptError("TYPE is Food, Petting or Vaccine, not \"" + name + "\"");
+    if (!type) throw ScriptError("TYPE is Food, Petting or Vaccine, not " + Quoted(name));
     return MainBoosterManager::GetMainBoosterOfType(*type);
 }
 
@@ -27,7 +27,7 @@ void Booster(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 2, 2, "model booster use|upgrade|reset TYPE");
     const std::string& action = args[0];
     if (action != "use" && action != "upgrade" && action != "reset")
-        throw ScriptError("model booster takes use, upgrade or reset, not \"" + action + "\"");
+        throw ScriptError("model booster takes use, upgrade or reset, not " + Quoted(action));
     MainBooster& booster = BoosterNamed(args[1]);
     const std::string name(MainBoosterTypeName(booster.Type()));
     if (action == "use") {
@@ -46,9 +46,9 @@ void Booster(ScriptContext& context, const ScriptArgs& args) {
 
 void Side(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 2, 2, "model side use TYPE");
-    if (args[0] != "use") throw ScriptError("model side takes use, not \"" + args[0] + "\"");
+    if (args[0] != "use") throw ScriptError("model side takes use, not " + Quoted(args[0]));
     auto booster = SideBoosterManager::GetSideBoosterOfType(args[1]);
-    if (!booster) return context.Refuse("no side booster has the type \"" + args[1] + "\"");
+    if (!booster) return context.Refuse("no side booster has the type " + Quoted(args[1]));
     booster->GetReady();
     booster->Use();
 }
@@ -57,6 +57,7 @@ void Away(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "away S");
     const double seconds = ParseNumber(args[0], "S");
     if (!(seconds >= 0) || !std::isfinite(seconds)) throw ScriptError("S must be a non-negative number of seconds");
+    CheckClockReach(context, seconds, "S");
     context.Session().Pause(true);
     context.Session().Clock().Advance(seconds);
     context.Session().Pause(false);
@@ -102,9 +103,11 @@ void WriteBoosterState(ScriptContext& context, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterBoosterCommands(CommandTable& table) {
-    table.Add("model booster", Booster);
-    table.Add("model side", Side);
-    table.Add("away", Away);
+    table.Add("model booster",
+              {"model booster use|upgrade|reset TYPE", "uses, upgrades or resets the main booster Food, Petting or Vaccine"},
+              Booster);
+    table.Add("model side", {"model side use TYPE", "uses a side booster (Van, Ship, Tractor, Multiplier-2, ...)"}, Side);
+    table.Add("away", {"away S", "the app is away for S seconds: pause, the clock moves on, resume"}, Away);
     table.AddStateWriter(WriteBoosterState);
 }
 

@@ -4,7 +4,8 @@
 namespace Tallgrass::App {
 
 void RegisterAllCommands(CommandTable& table) {
-    // The order here is the order of the keys in the "state" line.
+    // The order here is the order of the keys in the "state" line, and of `help`.
+    RegisterHelpCommands(table);
     RegisterCoreCommands(table);
     RegisterEconomyCommands(table);
     RegisterSessionCommands(table);
@@ -16,6 +17,8 @@ void RegisterAllCommands(CommandTable& table) {
     RegisterAudioCommands(table);
     RegisterSceneCommands(table);
     RegisterBonusCommands(table);
+    RegisterSettingsCommands(table);
+    RegisterVehicleCommands(table);
 }
 
 }  // namespace Tallgrass::App

@@ -31,7 +31,7 @@ std::string HowToPlayStateName(Models::HowToPlayState state) {
 std::size_t Index(const std::string& text, std::size_t count, const std::string& what) {
     const long long index = ParseInteger(text, what);
     if (index < 0 || static_cast<std::size_t>(index) >= count)
-        throw ScriptError(what + " must be an index from 0 to " + std::to_string(count) + " (exclusive), not " + text);
+        throw ScriptError(what + " must be an index from 0 to " + std::to_string(count) + " (exclusive), not " + Shortened(text));
     return static_cast<std::size_t>(index);
 }
 
@@ -65,7 +65,7 @@ void Upgrade(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 3, 3, "model upgrade E G M");
     Generator& generator = GeneratorAt(EnvironmentAt(context, args[0]), args[1]);
     const long long multiplier = ParseInteger(args[2], "M");
-    if (multiplier != 1 && multiplier != 10) throw ScriptError("M must be 1 or 10, not " + args[2]);
+    if (multiplier != 1 && multiplier != 10) throw ScriptError("M must be 1 or 10, not " + Shortened(args[2]));
     const auto levels = static_cast<std::uint16_t>(multiplier);
     if (Models::IsUpgradable(generator, levels)) {
         generator.Upgrade(levels);
@@ -73,7 +73,7 @@ void Upgrade(ScriptContext& context, const ScriptArgs& args) {
     }
     if (!generator.IsPlanted) return context.Refuse(generator.Name() + " is not planted");
     if (generator.MaxLevel() - generator.Level() < multiplier)
-        return context.Refuse(generator.Name() + " has fewer than " + args[2] + " levels left");
+        return context.Refuse(generator.Name() + " has fewer than " + Shortened(args[2]) + " levels left");
     context.Refuse(generator.Name() + "'s upgrade costs more hearts than there are");
 }
 
@@ -162,10 +162,11 @@ void WriteEconomyState(ScriptContext& context, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterEconomyCommands(CommandTable& table) {
-    table.Add("model plant", Plant);
-    table.Add("model upgrade", Upgrade);
-    table.Add("model unlock", Unlock);
-    table.Add("model levelup", LevelUp);
+    table.Add("model plant", {"model plant E G", "plants animal G of area E (indices from 0), as the plant panel does"},
+              Plant);
+    table.Add("model upgrade", {"model upgrade E G M", "upgrades animal G of area E by M levels (1 or 10)"}, Upgrade);
+    table.Add("model unlock", {"model unlock E", "unlocks area E, as its billboard does"}, Unlock);
+    table.Add("model levelup", {"model levelup", "takes the level-up that is ready"}, LevelUp);
     table.AddStateWriter(WriteEconomyState);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/script/CommandTable.h"
+#include "app/script/ElementView.h"
 #include "app/script/EngineScript.h"
 #include "app/script/ScriptContext.h"
 #include "app/script/ScriptModules.h"
@@ -15,13 +16,32 @@ namespace {
 using Engine::SceneObject;
 
 void Ui(ScriptContext& context, const ScriptArgs& args) {
-    ExpectArgs(args, 0, 0, "ui");
-    context.Print(UiListing(EngineOf(context)));
+    ExpectArgs(args, 0, 1, "ui [all]");
+    if (!args.empty() && args[0] != "all") throw ScriptError("usage: ui [all]");
+    context.Print(UiListing(EngineOf(context), !args.empty()));
 }
 
 void Screenshot(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 1, 1, "screenshot FILE");
-    if (!EngineOf(context).Screenshot(args[0])) context.Refuse("cannot write the screenshot " + args[0]);
+    if (!context.Limits().outsideEffects) return context.Refuse("this run writes no screenshots");
+    if (!EngineOf(context).Screenshot(args[0])) context.Refuse("cannot write the screenshot " + Quoted(args[0]));
+}
+
+void Resize(ScriptContext& context, const ScriptArgs& args) {
+    ExpectArgs(args, 2, 2, "resize W H");
+    const long long w = ParseInteger(args[0], "W"), h = ParseInteger(args[1], "H");
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) throw ScriptError("W and H must be from 16 to 8192 pixels");
+    EngineOf(context).Resize({static_cast<float>(w), static_cast<float>(h)});
+    // The layout follows at the next frame, as after a window manager's resize.
+    RunEngineFrames(context, 1);
+}
+
+void WriteWindowState(ScriptContext& context, nlohmann::ordered_json& state) {
+    const Engine::Application* app = context.Session().GetEngine();
+    if (!app) return;
+    state["window"] = {{"width", static_cast<int>(app->WindowSize().x)},
+                       {"height", static_cast<int>(app->WindowSize().y)},
+                       {"fullscreen", app->IsFullscreen()}};
 }
 
 }  // namespace
@@ -66,12 +86,20 @@ std::optional<Engine::Rect> WindowRectOfPath(Engine::Application& app, const std
 }
 
 void RunEngineFrames(ScriptContext& context, int count, float deltaTime) {
-    for (int i = 0; i < count; ++i) context.Session().Frame(deltaTime);
+    for (int i = 0; i < count; ++i) context.Frame(deltaTime);
 }
 
 void RegisterEngineCommands(CommandTable& table) {
-    table.Add("ui", Ui);
-    table.Add("screenshot", Screenshot);
+    table.Add("ui",
+              {"ui [all]",
+               "one JSON line: every UI element and tappable object that draws something, with its path, window "
+               "rectangle, text, whether it is interactable and what covers its centre (`coveredBy`); what is "
+               "outside the window or scrolled out of view is marked `\"visible\": false`; `all` adds the elements "
+               "that draw nothing"},
+              Ui);
+    table.Add("screenshot", {"screenshot FILE", "draws the frame and writes it (`.png`, or `.bmp`)"}, Screenshot);
+    table.Add("resize", {"resize W H", "the window takes a new size in pixels; the layout follows"}, Resize);
+    table.AddStateWriter(WriteWindowState);
 }
 
 }  // namespace Tallgrass::App

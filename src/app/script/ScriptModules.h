@@ -5,6 +5,7 @@ namespace Tallgrass::App {
 class CommandTable;
 
 // Each subsystem's commands and "state" keys.
+void RegisterHelpCommands(CommandTable& table);
 void RegisterCoreCommands(CommandTable& table);
 void RegisterEconomyCommands(CommandTable& table);
 void RegisterSessionCommands(CommandTable& table);
@@ -16,5 +17,7 @@ void RegisterAdCommands(CommandTable& table);
 void RegisterAudioCommands(CommandTable& table);
 void RegisterSceneCommands(CommandTable& table);
 void RegisterBonusCommands(CommandTable& table);
+void RegisterSettingsCommands(CommandTable& table);
+void RegisterVehicleCommands(CommandTable& table);
 
 }  // namespace Tallgrass::App

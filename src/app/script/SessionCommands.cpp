@@ -34,7 +34,7 @@ void Language(ScriptContext& /*context*/, const ScriptArgs& args) {
     if (!l10n.HasLanguage(args[0])) {
         std::string shipped;
         for (const std::string& name : l10n.Languages()) shipped += (shipped.empty() ? "" : ", ") + name;
-        throw ScriptError("unknown language \"" + args[0] + "\" (shipped: " + shipped + ")");
+        throw ScriptError("unknown language " + Quoted(args[0]) + " (shipped: " + shipped + ")");
     }
     L10n::SetLanguage(args[0]);
 }
@@ -52,10 +52,10 @@ void WriteSessionState(ScriptContext& /*context*/, nlohmann::ordered_json& state
 }  // namespace
 
 void RegisterSessionCommands(CommandTable& table) {
-    table.Add("pause", Pause);
-    table.Add("resume", Resume);
-    table.Add("restart", Restart);
-    table.Add("language", Language);
+    table.Add("pause", {"pause", "the app goes to the background (the game saves)"}, Pause);
+    table.Add("resume", {"resume", "the app comes back"}, Resume);
+    table.Add("restart", {"restart", "the app closes and is launched again in the same data folder"}, Restart);
+    table.Add("language", {"language NAME", "switches the language (English, Español)"}, Language);
     table.AddStateWriter(WriteSessionState);
 }
 

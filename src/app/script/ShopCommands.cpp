@@ -15,12 +15,12 @@ using namespace Models::Shop;
 ShopProduct& ProductWithId(ScriptContext& context, const std::string& id) {
     for (ShopProduct* product : context.Game().Shop().NonStoreProductCatalog())
         if (product->Id() == id) return *product;
-    throw ScriptError("the catalog has no product \"" + id + "\"");
+    throw ScriptError("the catalog has no product " + Quoted(id));
 }
 
 void UseProduct(ScriptContext& context, const ScriptArgs& args) {
     ExpectArgs(args, 2, 2, "model shop use ID");
-    if (args[0] != "use") throw ScriptError("model shop takes use, not \"" + args[0] + "\"");
+    if (args[0] != "use") throw ScriptError("model shop takes use, not " + Quoted(args[0]));
     ShopProduct& product = ProductWithId(context, args[1]);
     // The panel has removed the card of an offer that has expired.
     if (auto* expirable = dynamic_cast<ExpirableShopProduct*>(&product);
@@ -54,7 +54,8 @@ void WriteShopState(ScriptContext& context, nlohmann::ordered_json& state) {
 }  // namespace
 
 void RegisterShopCommands(CommandTable& table) {
-    table.Add("model shop", UseProduct);
+    table.Add("model shop", {"model shop use ID", "uses a product of the catalog, as the shop's confirmation does"},
+              UseProduct);
     table.AddStateWriter(WriteShopState);
 }
 

@@ -9,9 +9,10 @@ class Application;
 namespace Tallgrass::App {
 
 // What is on screen, as the `ui` command prints it: {"elements": [...]}, every UI
-// element (path, window rectangle, text, whether its button is interactable) in draw
-// order, then every tappable object. The browser's page returns the same from its
-// ui() function.
-nlohmann::ordered_json UiListing(Engine::Application& app);
+// element that draws (path, window rectangle, text, whether its button is
+// interactable, what covers it, "visible": false where the window or a scroll view
+// hides it) in draw order, then every tappable object; with `all` the elements that
+// draw nothing too. The browser's page returns the same from tallgrass.ui().
+nlohmann::ordered_json UiListing(Engine::Application& app, bool all = false);
 
 }  // namespace Tallgrass::App

@@ -65,8 +65,20 @@ std::variant<SimSettings, std::string> ParseSimSettings(const Options& options) 
             settings.policy = SimPolicy::Idle;
         else if (*policy == "casual")
             settings.policy = SimPolicy::Casual;
+        else if (*policy == "tutorial")
+            settings.policy = SimPolicy::Tutorial;
         else
-            return "--policy is greedy, idle or casual, not \"" + *policy + "\"";
+            return "--policy is greedy, idle, casual or tutorial, not \"" + *policy + "\"";
+    }
+    if (settings.policy == SimPolicy::Tutorial) {
+        // The bot plays until the tutorial ends, in the game's own scene and data folder.
+        for (const char* option : {"--hours", "--days", "--taps-per-second", "--sessions-per-day", "--session-minutes",
+                                   "--csv", "--plot"})
+            if (options.Value(option)) return std::string("--policy tutorial takes no ") + option;
+        if (options.Has("--from-save") || settings.report)
+            return std::string("--policy tutorial takes no ") + (settings.report ? "--report" : "--from-save");
+        if (!options.positional.empty()) return "sim takes no arguments, only options";
+        return settings;
     }
     const bool casual = settings.policy == SimPolicy::Casual;
     if (casual) settings.tapsPerSecond = SimCasualTapsPerSecond;

@@ -9,6 +9,7 @@
 #include "app/tools/SimBalance.h"
 #include "app/tools/SimPlayer.h"
 #include "app/tools/SimPlot.h"
+#include "app/tools/TutorialBot.h"
 #include "boosters/MainBoosterManager.h"
 #include "core/Clock.h"
 #include "game/Game.h"
@@ -257,18 +258,22 @@ int RunSimCommand(const Options& options) {
         return 2;
     }
     const SimSettings& settings = std::get<SimSettings>(parsed);
+    if (settings.policy == SimPolicy::Tutorial) return RunTutorialBot(options);
     if (settings.report) return RunBalanceReport(options, settings);
     std::ofstream csvFile, plotFile;
+    // "--csv -" (or a bare --csv) puts the samples alone on standard output, for a pipe.
+    const bool csvToStdout = settings.csvPath == "-";
     for (auto [path, file] : {std::pair{&settings.csvPath, &csvFile}, {&settings.plotPath, &plotFile}}) {
-        if (!*path) continue;
+        if (!*path || (file == &csvFile && csvToStdout)) continue;
         file->open(**path);
         if (!*file) {
             std::cerr << "tallgrass sim: cannot write " << **path << '\n';
             return 2;
         }
     }
-    const SimReport report = RunSimulation(options, settings, settings.csvPath ? &csvFile : nullptr);
-    PrintRun(report, settings);
+    std::ostream* csv = csvToStdout ? &std::cout : settings.csvPath ? &csvFile : nullptr;
+    const SimReport report = RunSimulation(options, settings, csv);
+    if (!csvToStdout) PrintRun(report, settings);
     if (settings.plotPath) WriteSimPlot(plotFile, report, PlotTitle(settings));
     return 0;
 }

@@ -19,6 +19,9 @@ enum class SimPolicy {
     // Plays like the greedy player in a few short sessions a day and is away in
     // between, as a closed app, collecting the while-away bonus on every return.
     Casual,
+    // A new player in the game's scene, going by what the screen shows, until the
+    // tutorial completes (app/tools/TutorialBot).
+    Tutorial,
 };
 
 constexpr int SimFramesPerSecond = 60;

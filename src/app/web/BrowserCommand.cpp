@@ -9,8 +9,10 @@
 
 #include "app/EngineOptions.h"
 #include "app/GameHost.h"
+#include "app/SystemLinkOpener.h"
 #include "app/script/UiListing.h"
 #include "core/Clock.h"
+#include "core/Servarium.h"
 #include "platform/app/Application.h"
 #include "presentation/SceneCatalog.h"
 
@@ -21,6 +23,8 @@ namespace {
 // of it may live on main's stack; it lives as long as the page.
 struct BrowserGame {
     SystemClock clock;
+    // Links open in a new tab (SDL_OpenURL in the page).
+    SystemLinkOpener linkOpener;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<Engine::Application> app;
     // The last answer of tallgrass_ui(), kept until the next call.
@@ -42,7 +46,11 @@ int RunBrowserCommand(const Options& options) {
     }
     auto game = std::make_unique<BrowserGame>();
     try {
-        game->host = std::make_unique<GameHost>(options, game->clock);
+        // The console shows warnings and errors, as the window's terminal does.
+        game->host = std::make_unique<GameHost>(options, game->clock,
+                                                gallery ? GameHost::DataFolderUse::ReadOnly : GameHost::DataFolderUse::Game,
+                                                options.Has("--verbose") ? LogLevel::Info : LogLevel::Warning);
+        Servarium::Register<Services::Links::ILinkOpener>(&game->linkOpener);
         Models::GameLifecycle* lifecycle = gallery ? nullptr : &game->host->Launch(Models::SaveUse::LoadAndSave);
         // The page's canvas: its size is the page's, the window size only a start.
         game->app = Engine::Application::CreateWindowed(DefaultWindowSize, "Tallgrass",

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,41 @@
 #include "platform/ui/RectTransform.h"
 
 namespace Tallgrass::Engine {
+namespace {
+
+// Whether SDL_VIDEODRIVER (or the hint of that name) names `driver`, alone or in a list.
+bool DriverAskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked) return false;
+    const std::string list = asked;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// SDL's stand-ins when it finds no display: a window there is never seen.
+bool IsInvisibleDriver(const char* driver) {
+    return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// A remembered position whose window centre lies on no display (a monitor since
+// unplugged) would open the window out of sight.
+bool OnSomeDisplay(Vector2 position, Vector2 size) {
+    const int cx = static_cast<int>(position.x + size.x / 2), cy = static_cast<int>(position.y + size.y / 2);
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && cx >= bounds.x && cy >= bounds.y && cx < bounds.x + bounds.w &&
+            cy < bounds.y + bounds.h)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, SpriteLibrary sprites) {
     // Only the event queue: no display, no sound card.
@@ -41,13 +77,48 @@ std::unique_ptr<Application> Application::CreateHeadless(Vector2 windowSize, Spr
 
 std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, const std::string& title,
                                                          SpriteLibrary sprites) {
+    WindowPlacement placement;
+    placement.size = windowSize;
+    return CreateWindowed(placement, title, std::move(sprites));
+}
+
+void Application::StartVideo() {
+    // Without a runtime folder no Wayland compositor can be reached, and trying prints a
+    // line that reads like our own error; a driver the environment names is its business.
+    // (The browser's page has SDL's one driver and no such folder.)
+#ifndef __EMSCRIPTEN__
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (!runtime || !*runtime)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) throw NoDisplayError("No display found");
+    // With no display SDL falls back to a driver that shows nothing; the game would run
+    // unseen at full speed until killed.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); IsInvisibleDriver(driver) && !DriverAskedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        throw NoDisplayError("No display found");
+    }
+}
+
+void Application::RequireDisplay() {
+    StartVideo();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+std::unique_ptr<Application> Application::CreateWindowed(const WindowPlacement& placement, const std::string& title,
+                                                         SpriteLibrary sprites) {
     AudioDevice::OpenOnlyWhenNamed(false);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-        throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
+    StartVideo();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(windowSize.x), static_cast<int>(windowSize.y),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Vector2 windowSize = placement.size;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    const bool placed = placement.position && OnSomeDisplay(*placement.position, windowSize);
+    if (placed) {
+        x = static_cast<int>(placement.position->x);
+        y = static_cast<int>(placement.position->y);
+    }
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), x, y, static_cast<int>(windowSize.x), static_cast<int>(windowSize.y),
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -64,6 +135,9 @@ std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, con
     // The back buffer is undefined after a present; the picture is kept in a texture, so
     // a frame redraws only what changed.
     app->graphics->UseOffscreenTarget(true);
+    app->fullscreen = placement.fullscreen;
+    app->windowed = {windowSize, placed ? placement.position : std::nullopt, false};
+    app->TrackPlacement();
     return app;
 }
 
@@ -73,6 +147,10 @@ Application::Application(SDL_Window* w, SDL_Renderer* r, SDL_Surface* s, Vector2
     graphics = std::make_unique<Graphics>(renderer, letterbox, &sprites);
     eventSystem.SetScene(scene.get());
     RefreshLetterbox();
+    windowed.size = windowSize;
+    fullscreenKeys = input.KeyPressed.Subscribe([this](KeyPress press) {
+        if (press.key == Key::F11 || (press.key == Key::Enter && press.alt)) SetFullscreen(!fullscreen);
+    });
 }
 
 Application::~Application() {
@@ -106,6 +184,68 @@ void Application::RefreshLetterbox() {
     }
     graphics->SetLetterbox(letterbox);
     input.SetLetterbox(letterbox, pointSize);
+}
+
+void Application::TrackPlacement() {
+    if (!window || fullscreen) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    windowed.position = Vector2{static_cast<float>(x), static_cast<float>(y)};
+    if (w > 0 && h > 0) windowed.size = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+WindowPlacement Application::Placement() const {
+    WindowPlacement placement = windowed;
+    if (!window) placement = {letterbox.windowSize, std::nullopt, false};
+    placement.fullscreen = fullscreen;
+    return placement;
+}
+
+void Application::SetFullscreen(bool value) {
+    if (value == fullscreen) return;
+    if (window) {
+        TrackPlacement();
+        if (SDL_SetWindowFullscreen(window, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Warning(std::string("Cannot change to ") + (value ? "fullscreen" : "a window") + ": " + SDL_GetError());
+            return;
+        }
+        RefreshLetterbox();
+        presentPending = true;
+    }
+    fullscreen = value;
+    FullscreenChanged.Raise(value);
+}
+
+void Application::Resize(Vector2 size) {
+    const int w = std::clamp(static_cast<int>(size.x), 1, 8192), h = std::clamp(static_cast<int>(size.y), 1, 8192);
+    if (window) {
+        if (fullscreen) {
+            // The window takes the size when it leaves fullscreen.
+            windowed.size = {static_cast<float>(w), static_cast<float>(h)};
+            return;
+        }
+        SDL_SetWindowSize(window, w, h);
+        TrackPlacement();
+        RefreshLetterbox();
+        presentPending = true;
+        return;
+    }
+    SDL_Surface* newSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* newRenderer = newSurface ? SDL_CreateSoftwareRenderer(newSurface) : nullptr;
+    if (!newRenderer) {
+        if (newSurface) SDL_FreeSurface(newSurface);
+        throw std::runtime_error(std::string("Cannot make a drawing surface of that size: ") + SDL_GetError());
+    }
+    // The cached textures belong to the old renderer and go with it.
+    graphics.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    renderer = newRenderer;
+    surface = newSurface;
+    letterbox.windowSize = {static_cast<float>(w), static_cast<float>(h)};
+    graphics = std::make_unique<Graphics>(renderer, letterbox, &sprites);
+    RefreshLetterbox();
 }
 
 void Application::SetPaused(bool value) {
@@ -150,9 +290,20 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
                     if (pauseFollowsWindow) SetPaused(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_RESIZED: {
+                    // The window manager may take the window in or out of fullscreen itself.
+                    const bool nowFullscreen = window ? (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 : fullscreen;
+                    if (nowFullscreen != fullscreen) {
+                        fullscreen = nowFullscreen;
+                        FullscreenChanged.Raise(fullscreen);
+                    }
+                    TrackPlacement();
                     RefreshLetterbox();
                     presentPending = true;
+                    break;
+                }
+                case SDL_WINDOWEVENT_MOVED:
+                    TrackPlacement();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     presentPending = true;

@@ -16,10 +16,13 @@
 //   app->QuitRequested.Subscribe(...);
 //   app->PushEvent(sdlEvent);   // synthetic input, read back by the next frame's poll
 //   app->WindowRectOf(object);  // window pixels, top-left origin
+//   app->SetFullscreen(true);   // F11 and Alt+Enter toggle it; FullscreenChanged tells
+//   app->Resize({720, 1280});   // the window, or the headless surface, takes a new size
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/Event.h"
@@ -46,11 +49,32 @@ class SceneObject;
 // The logical canvas every screen is laid out on.
 inline constexpr Vector2 LogicalScreenSize{1080, 1920};
 
+// A window cannot open: SDL found no display, only its invisible stand-ins.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a window stands when it is not fullscreen, in window points, and whether it
+// fills the screen. No position: centred.
+struct WindowPlacement {
+    Vector2 size{540, 960};
+    std::optional<Vector2> position;
+    bool fullscreen = false;
+};
+
 class Application {
 public:
     static std::unique_ptr<Application> CreateHeadless(Vector2 windowSize, SpriteLibrary sprites = {});
     static std::unique_ptr<Application> CreateWindowed(Vector2 windowSize, const std::string& title,
                                                        SpriteLibrary sprites = {});
+    // Throws NoDisplayError when there is no display, unless SDL_VIDEODRIVER asks for
+    // the offscreen or dummy driver: a window nobody sees would run for nothing. A
+    // position off every display is dropped for a centred window.
+    static std::unique_ptr<Application> CreateWindowed(const WindowPlacement& placement, const std::string& title,
+                                                       SpriteLibrary sprites = {});
+    // Throws NoDisplayError as CreateWindowed would, before anything else is started.
+    static void RequireDisplay();
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -98,6 +122,16 @@ public:
     // Writes the last rendered frame as a PNG. False (and a log line) on failure.
     bool Screenshot(const std::filesystem::path& file);
 
+    // Fullscreen at the desktop's resolution, or back in the window's placement; a
+    // headless app only keeps the state. F11 and Alt+Enter toggle it.
+    bool IsFullscreen() const { return fullscreen; }
+    void SetFullscreen(bool value);
+    // The window's size and position when not fullscreen (tracked while it is), and
+    // whether it is; headless, the surface's size.
+    WindowPlacement Placement() const;
+    // A new window size in points (headless: a new surface of that many pixels).
+    void Resize(Vector2 size);
+
     // Queues an SDL event as if the OS had sent it; window coordinates in pixels.
     static void PushEvent(SDL_Event& event);
 
@@ -110,13 +144,16 @@ public:
     // Sent once with false at the first frame.
     Event<bool> Paused;
     Event<> QuitRequested;
+    Event<bool> FullscreenChanged;
 
 private:
+    static void StartVideo();
     Application(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Vector2 windowSize,
                 SpriteLibrary sprites);
     void HandleWindowEvent(const SDL_Event& event);
     void SetPaused(bool value);
     void RefreshLetterbox();
+    void TrackPlacement();
     // A frame of a loop that shows a window: Frame, and the picture presented when it
     // changed (or the window needs it). True when it changed.
     bool WindowFrame(float deltaTime);
@@ -140,6 +177,9 @@ private:
     bool presentPending = true;
     bool pausedState = true;
     bool firstFrame = true;
+    bool fullscreen = false;
+    WindowPlacement windowed;
+    ScopedConnection fullscreenKeys;
     // Whether the window's focus and visibility events pause (not in the page, which
     // says so itself: PageHidden).
     bool pauseFollowsWindow = true;

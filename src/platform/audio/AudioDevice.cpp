@@ -7,16 +7,41 @@
 #include <cstring>
 #include <string>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 #include "core/Log.h"
 
 namespace Tallgrass::Engine {
 namespace {
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// ALSA's own handler prints a dozen "ALSA lib ..." lines on standard error when there is
+// no sound card, before SDL reports the failure that we log once. SDL loads libasound
+// itself; the handler is set in the same library, which stays loaded from here on.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(SilentAlsaError);
+}
+#else
+void SilenceAlsa() {}
+#endif
 
 bool onlyWhenNamed = false;
 // A device left open when its owner went away (see ~AudioDevice).
 bool parked = false;
 
 bool OpenMixer() {
+    SilenceAlsa();
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(AudioDevice::Frequency, AUDIO_S16SYS, AudioDevice::Channels, 1024) == 0;
 }

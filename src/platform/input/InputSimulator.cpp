@@ -21,6 +21,18 @@ int Pixel(float value) { return static_cast<int>(std::lround(value)); }
 
 void Push(SDL_Event& event) { Application::PushEvent(event); }
 
+void KeyDownAndUp(SDL_Scancode scancode, SDL_Keycode sym, int mod) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = static_cast<Uint16>(mod);
+        Push(event);
+    }
+}
+
 void MouseButton(Uint32 type, Vector2 at) {
     SDL_Event event{};
     event.type = type;
@@ -141,14 +153,21 @@ void InputSimulator::Wheel(Vector2 at, float notches) {
 }
 
 void InputSimulator::BackKey() {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
-        event.key.keysym.sym = SDLK_AC_BACK;
-        Push(event);
+    KeyDownAndUp(SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, 0);
+    runFrame();
+}
+
+void InputSimulator::PressKey(KeyPress press) {
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+    SDL_Keycode sym = SDLK_UNKNOWN;
+    switch (press.key) {
+        case Key::F3: scancode = SDL_SCANCODE_F3, sym = SDLK_F3; break;
+        case Key::F11: scancode = SDL_SCANCODE_F11, sym = SDLK_F11; break;
+        case Key::Enter: scancode = SDL_SCANCODE_RETURN, sym = SDLK_RETURN; break;
+        case Key::Tab: scancode = SDL_SCANCODE_TAB, sym = SDLK_TAB; break;
+        case Key::Other: break;
     }
+    KeyDownAndUp(scancode, sym, (press.alt ? KMOD_LALT : 0) | (press.shift ? KMOD_LSHIFT : 0));
     runFrame();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/input/Key.h"
 #include "platform/math/Vector2.h"
 
 namespace Tallgrass::Engine {
@@ -34,6 +35,11 @@ public:
     void Wheel(Vector2 at, float notches);
     // The device's back key goes down and up, a frame.
     void BackKey();
+    // A key of the keyboard with its modifiers goes down and up, a frame (Escape is the
+    // back key, `BackKey`).
+    void PressKey(KeyPress press);
+    // The window's new size, for the fingers' coordinates (fractions of it).
+    void SetWindowSize(Vector2 size) { windowSize = size; }
 
     // Single fingers, for touches no step above makes: these only queue their event;
     // Frame() runs the frame that consumes everything queued.

@@ -64,6 +64,9 @@ public:
     bool AnyPointerDown() const { return !down.empty() || wheelTurned; }
     // Whether the back key went down in the current frame.
     bool BackKeyWentDown() const { return backKeyDown; }
+    // The back key went to something drawn over the scene (a video): for the rest of
+    // the frame it did not go down, so a panel beneath stays open.
+    void ConsumeBackKey() { backKeyDown = false; }
 
 private:
     enum class Phase { None, Pressed, Moved, Released, Cancelled };

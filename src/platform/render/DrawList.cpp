@@ -64,6 +64,24 @@ void Coalesce(std::vector<SDL_Rect>& rects) {
     }
 }
 
+// Hundreds of changes at once (a panel opening over the busy farm) would cost the
+// pairwise merging above far more than it saves: pool them first into horizontal bands
+// of the target, one rectangle a band.
+void PoolIntoBands(std::vector<SDL_Rect>& rects, const SDL_Rect& target) {
+    constexpr int Bands = 8;
+    SDL_Rect pooled[Bands];
+    bool used[Bands] = {};
+    const int bandHeight = std::max(1, (target.h + Bands - 1) / Bands);
+    for (const SDL_Rect& r : rects) {
+        const int band = std::clamp((r.y + r.h / 2 - target.y) / bandHeight, 0, Bands - 1);
+        pooled[band] = used[band] ? Union(pooled[band], r) : r;
+        used[band] = true;
+    }
+    rects.clear();
+    for (int band = 0; band < Bands; ++band)
+        if (used[band]) rects.push_back(pooled[band]);
+}
+
 }  // namespace
 
 void DrawList::Reset(SDL_Rect targetRect) {
@@ -229,6 +247,8 @@ void DamageBetween(const DrawList& drawn, const DrawList& next, std::vector<SDL_
         for (std::size_t i = front; i < a.size() - back; ++i) add(a[i].bounds);
         for (std::size_t i = front; i < b.size() - back; ++i) add(b[i].bounds);
     }
+    constexpr std::size_t MaxLooseRects = 64;
+    if (out.size() > MaxLooseRects) PoolIntoBands(out, next.TargetRect());
     Coalesce(out);
 }
 

@@ -1,24 +1,17 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "core/DataErrors.h"
+#include "core/FileRead.h"
 #include "core/JsonData.h"
 
 namespace Tallgrass::Engine {
 namespace {
-
-// The place of a key's first mention in a text.
-TextPlace Where(const std::string& text, const std::string& key) {
-    const std::size_t at = text.find(nlohmann::json(key).dump());
-    return PlaceInText(text, at == std::string::npos ? 0 : at);
-}
 
 // Paths stay inside the resources folder: no absolute paths, no "..".
 bool SafePath(const std::string& path) {
@@ -63,11 +56,12 @@ SpriteLibrary::SpriteLibrary(std::filesystem::path resourcesRoot, DataErrors& er
 
 void SpriteLibrary::LoadManifestFile(DataErrors& errors) {
     const std::filesystem::path file = root / "sprites.json";
-    std::ifstream in(file);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    LoadManifest(text.str(), "sprites.json", errors);
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;
+    std::string error;
+    const auto text = ReadFileBytes(file, error);
+    if (!text) return errors.Add(DataError("sprites.json", error));
+    LoadManifest(*text, "sprites.json", errors);
 }
 
 void SpriteLibrary::LoadManifest(const std::string& text, const std::string& origin) {
@@ -83,13 +77,14 @@ void SpriteLibrary::LoadManifest(const std::string& text, const std::string& ori
         errors.Add(DataError(origin, "the sprite manifest must be an object"));
         return;
     }
+    MemberPlaces places(text);
     for (const auto& item : doc->items()) {
-        // Named, not bound: the browser build's clang 14 cannot capture a binding.
+        // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
         const std::string& path = item.key();
-        const auto& entry = item.value();
+        const nlohmann::json& entry = item.value();
         bool usable = true;
         auto fail = [&](const std::string& why) {
-            const TextPlace at = Where(text, path);
+            const TextPlace at = places.Of(path);
             errors.Add(DataError(origin, at.line, at.column, path, why));
             usable = false;
         };

@@ -32,6 +32,9 @@ public:
 
     // Screen rectangle and drawing; `screenRect` is RectTransform::ScreenRect().
     virtual void Draw(UIDrawContext& context, const Rect& screenRect) const = 0;
+    // Whether Draw puts any pixel down at full alpha: a clear blocker or an empty
+    // text shows nothing (what the automation's `ui` listing leaves out).
+    virtual bool ShowsSomething() const { return (color * stateTint).a > 0.001f; }
     RectTransform* GetRectTransform() const;
 };
 

@@ -7,6 +7,11 @@
 
 namespace Tallgrass::Engine {
 
+bool Image::ShowsSomething() const {
+    const float amount = fillMethod == FillMethod::None ? 1.0f : fillAmount;
+    return (color * stateTint).a > 0.001f && amount > 0;
+}
+
 void Image::Draw(UIDrawContext& context, const Rect& screenRect) const {
     Color tint = color * stateTint;
     tint.a *= context.alpha;

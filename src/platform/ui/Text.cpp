@@ -4,6 +4,8 @@
 
 namespace Tallgrass::Engine {
 
+bool Text::ShowsSomething() const { return !text.empty() && (style.color * color * stateTint).a > 0.001f; }
+
 void Text::Draw(UIDrawContext& context, const Rect& screenRect) const {
     TextStyle drawn = style;
     drawn.color = style.color * color * stateTint;

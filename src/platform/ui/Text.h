@@ -23,6 +23,7 @@ public:
     TextStyle style;
 
     void Draw(UIDrawContext& context, const Rect& screenRect) const override;
+    bool ShowsSomething() const override;
 };
 
 }  // namespace Tallgrass::Engine

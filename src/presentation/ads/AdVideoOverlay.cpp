@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/Servarium.h"
+#include "platform/input/TouchManager.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -39,6 +41,21 @@ void AdVideoOverlay::Awake() {
     Place(close->Object(), {1, 1}, {220, 100}, {-40, -60}, {1, 1});
     close->onClick.AddListener([this] { provider.Close(); });
     Refresh();
+}
+
+void AdVideoOverlay::Start() {
+    // The scene's touch manager exists by now, whichever was built first.
+    if (auto* touches = Servarium::RequestIfRegistered<TouchManager>())
+        backKey = touches->BackKeyPressed.Subscribe([this, touches] { OnBackKey(*touches); });
+}
+
+void AdVideoOverlay::OnBackKey(TouchManager& touches) {
+    const auto& video = provider.RunningVideo();
+    if (!video) return;
+    // The video covers everything: the key is its own, and it closes only the end card
+    // (a running video is skipped with its button, on purpose).
+    touches.ConsumeBackKey();
+    if (video->remaining <= 0) provider.Close();
 }
 
 void AdVideoOverlay::Update(float deltaTime) {

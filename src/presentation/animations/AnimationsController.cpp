@@ -1,5 +1,7 @@
 #include "presentation/animations/AnimationsController.h"
 
+#include "platform/scene/Scene.h"
+
 #include <functional>
 #include <limits>
 
@@ -52,18 +54,22 @@ void CancelFirst(SceneObject& target, AnimationCancelType cancelType) {
     if (cancelType == AnimationCancelType::CancelIfPlaying) Runner().CancelAll(&target);
 }
 
+// The listener object is looked up when it is told, not kept as component pointers: a
+// listener that leaves the scene while the animation runs is then simply not told.
 struct Listeners {
-    IAnimationOnStart* onStart = nullptr;
-    IAnimationOnComplete* onComplete = nullptr;
+    const SceneObject* where = nullptr;
+    const Tallgrass::Engine::Scene* scene = nullptr;
 
-    explicit Listeners(const SceneObject& where)
-        : onStart(where.GetComponent<IAnimationOnStart>()), onComplete(where.GetComponent<IAnimationOnComplete>()) {}
+    explicit Listeners(const SceneObject& object) : where(&object), scene(&object.GetScene()) {}
 
+    bool Alive() const { return scene->IsAlive(where) && !where->IsDestroyed(); }
     void Started(Transform& sender, AnimationType type) const {
-        if (onStart) onStart->OnAnimationStart(sender, type);
+        if (!Alive()) return;
+        if (auto* onStart = where->GetComponent<IAnimationOnStart>()) onStart->OnAnimationStart(sender, type);
     }
     void Completed(Transform& sender, AnimationType type) const {
-        if (onComplete) onComplete->OnAnimationComplete(sender, type);
+        if (!Alive()) return;
+        if (auto* onComplete = where->GetComponent<IAnimationOnComplete>()) onComplete->OnAnimationComplete(sender, type);
     }
 };
 

@@ -30,15 +30,20 @@ void FPSDisplay::Start() {
     w = static_cast<int>(Engine::LogicalScreenSize.x);
     h = static_cast<int>(Engine::LogicalScreenSize.y);
     const int height = h * 2 / 100;
-    fpsRect = Engine::Rect{0, static_cast<float>(h - height), static_cast<float>(w), static_cast<float>(height)};
-    ipColor = Engine::Color{0.f, 0.f, 0.5f, 1.f};
+    // Inside the safe area: a screen's rounded corners and the window's edge cut nothing.
+    const float margin = SafeMargin;
+    fpsRect = Engine::Rect{margin, static_cast<float>(h - height) - margin, static_cast<float>(w) - 2 * margin,
+                           static_cast<float>(height)};
+    // Light text in a dark outline reads on the meadow, the cream cards and the dim layer alike.
+    ipColor = Engine::Color::Rgb(255, 250, 235);
     style.fontSize = static_cast<float>(h * 3 / 100);
-    style.bold = false;
+    style.bold = true;
     style.color = ipColor;
     style.horizontal = Engine::HorizontalAlign::Left;
     style.vertical = Engine::VerticalAlign::Top;
     style.wrap = false;
-    style.outlineWidth = 0;
+    style.outlineWidth = 4;
+    style.outlineColor = Engine::Color::Rgb(30, 24, 18);
 }
 
 void FPSDisplay::Update(float frameTime) { deltaTime += (frameTime - deltaTime) * 0.1f; }

@@ -9,11 +9,15 @@
 
 namespace Tallgrass::Helpers {
 
-// The developer's frame-time label in the top-left corner. Hidden until toggled (F3 or
-// --fps); it keeps measuring while hidden, so it reads true the moment it appears.
-// Put it on an object under a screen-space canvas that draws above the game's UI.
+// The developer's frame-time label in the top-left corner, light text in a dark outline
+// inside the safe area. Hidden until toggled (F3 or --fps); it keeps measuring while
+// hidden, so it reads true the moment it appears. Put it on an object under a
+// screen-space canvas that draws above the game's UI.
 class FPSDisplay : public Engine::Graphic {
 public:
+    // Canvas units between the label and the screen's edges.
+    static constexpr float SafeMargin = 24;
+
     FPSDisplay() { raycastTarget = false; }
 
     bool shown = false;
@@ -27,6 +31,7 @@ public:
     const Engine::TextStyle& Style() const { return style; }
 
     void Draw(Engine::UIDrawContext& context, const Engine::Rect& screenRect) const override;
+    bool ShowsSomething() const override { return shown; }
 
 protected:
     void Start() override;

@@ -10,6 +10,7 @@
 #include "platform/ui/UIFactory.h"
 #include "presentation/farm/EnvironmentUIController.h"
 #include "presentation/farm/FarmLayout.h"
+#include "presentation/widgets/LocalizedText.h"
 #include "presentation/widgets/Style.h"
 #include "presentation/widgets/Widgets.h"
 
@@ -79,8 +80,9 @@ EnvironmentUIController& BuildBillboard(SceneObject& field, const SpriteLibrary&
     Place(price.Object(), {0, 0.5f}, {220, 80}, {84, 0}, {0, 0.5f});
     controller.txtPrice = &price;
 
-    Button& unlock = Widgets::GameButton(board, "btnUnlock", "Unlock", Style::Leaf, {300, 120}, 48);
+    Button& unlock = Widgets::GameButton(board, "btnUnlock", "Unlock", Style::Leaf, {300, 120}, 40);
     Place(unlock.Object(), {1, 0}, {300, 120}, {-36, 30}, {1, 0});
+    Widgets::Localize(unlock.Object(), "unlock");
     controller.btnUnlock = &unlock;
     return controller;
 }

@@ -26,6 +26,9 @@ inline constexpr float PenWidth = (FieldWidth - (Columns + 1) * Gap) / Columns;
 inline constexpr float StartOrthographicSize = 58.7f;
 inline constexpr float StartViewX = 46.2f;
 
+// The dirt lanes run along both sides of the fields, this far from their middle (z).
+inline constexpr float LaneOffset = FieldWidth / 2 + 6;
+
 // The meadow the camera may show, wide and tall enough for the most zoomed-out view.
 inline constexpr float MeadowMargin = 60;
 inline constexpr float MeadowWidth = 300;

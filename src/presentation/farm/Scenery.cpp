@@ -119,7 +119,7 @@ void AddMeadow(SceneObject& farm, std::size_t areas, const SpriteLibrary& sprite
     const float length = Layout::FieldHeight * static_cast<float>(areas);
     // A dirt lane along each side of the fields, and trees and flowers beyond it.
     for (const float side : {1.0f, -1.0f}) {
-        Patch(meadow, side > 0 ? "LaneLeft" : "LaneRight", {length / 2, 0, side * (Layout::FieldWidth / 2 + 6)},
+        Patch(meadow, side > 0 ? "LaneLeft" : "LaneRight", {length / 2, 0, side * Layout::LaneOffset},
               {length + 40, 5}, Color::Rgb(214, 190, 140), ShapeRenderer::Shape::RoundedRect, 2.5f);
     }
     static constexpr const char* Trees[] = {"Tree", "Pine", "Bush", "Sunflower", "Tree", "Blossom", "Pine", "Tulip"};

@@ -108,6 +108,8 @@ GallerySection GestureSection() {
                 ground.sortingOrder = -2;
 
                 CameraController& controller = AddCameraInput(context.app, *camera, rig->GetTransform(), bounds).controller;
+                // The gallery's view is its own: the player's farm camera stays where the player left it.
+                controller.remembersView = false;
                 scene.CreateObject("GestureStatus").AddComponent<CameraStatus>(status, controller, *camera);
 
                 SceneObject& chick = scene.CreateObject("Chick");

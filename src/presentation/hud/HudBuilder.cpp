@@ -140,8 +140,6 @@ HudParts BuildHud(Application& app, const std::vector<SceneObject*>& plantArrows
     Layout::PlaceInBottomBar(upgrades.Object(), Layout::BottomSlot::Upgrades);
     auto& upgradeNotifier = bottom.AddComponent<GeneratorUpgradeNotifierController>();
     upgradeNotifier.imgNofity = &Widgets::Badge(upgrades.Object(), "imgNofity");
-    // The upgrade panel comes with the next screens; until then its button stays away.
-    upgrades.Object().SetActive(false);
 
     auto& plantNotifier = canvas.AddComponent<GeneratorPlantNotifierController>();
     for (SceneObject* arrow : plantArrows)

@@ -90,7 +90,7 @@ Camera& CameraController::ViewCamera() {
 }
 
 void CameraController::RestoreView() {
-    PreferenceStore* preferences = Preferences();
+    PreferenceStore* preferences = remembersView ? Preferences() : nullptr;
     if (!preferences || !cameraParent) return;
     posX = preferences->GetFloat(PosXKey, NotSaved);
     posZ = preferences->GetFloat(PosZKey, NotSaved);
@@ -103,7 +103,7 @@ void CameraController::RestoreView() {
 }
 
 void CameraController::OnSerializing() {
-    PreferenceStore* preferences = Preferences();
+    PreferenceStore* preferences = remembersView ? Preferences() : nullptr;
     if (!preferences || !cameraParent) return;
     const Vector3 rig = cameraParent->Position();
     posX = rig.x;

@@ -51,6 +51,9 @@ public:
     Tallgrass::Engine::TwoFingerGesture* twoFingerGesture = nullptr;
     Tallgrass::Engine::Camera* currCamera = nullptr;  // the scene's main camera when empty
     Tallgrass::Engine::Transform* cameraParent = nullptr;
+    // The farm's view is the player's, kept in the preferences; another scene's camera
+    // (the gallery's) keeps its view in memory and leaves the farm's alone.
+    bool remembersView = true;
 
     // Read by the animal views to tell a tap from a drag or a pinch.
     bool IsSwiping = false;

@@ -72,7 +72,10 @@ Button& GameButton(SceneObject& parent, const std::string& name, const std::stri
 }
 
 Button& RoundIconButton(SceneObject& parent, const std::string& name, SpritePtr icon, const Color& color, float diameter) {
-    SceneObject& object = CreateUIObject(parent, name);
+    return MakeRoundIconButton(CreateUIObject(parent, name), std::move(icon), color, diameter);
+}
+
+Button& MakeRoundIconButton(SceneObject& object, SpritePtr icon, const Color& color, float diameter) {
     Place(object, {0.5f, 0.5f}, {diameter, diameter});
     SceneObject& edge = CreateUIObject(object, "Edge");
     Stretch(edge, {0, 0, EdgeDepth, 0});

@@ -34,6 +34,9 @@ Engine::Button& GameButton(Engine::SceneObject& parent, const std::string& name,
 // A round button with an icon, for the bars along the screen's edges.
 Engine::Button& RoundIconButton(Engine::SceneObject& parent, const std::string& name, Engine::SpritePtr icon,
                                 const Engine::Color& color, float diameter = 150);
+// The same look and behaviour on an object that exists (the root of a template's copy).
+Engine::Button& MakeRoundIconButton(Engine::SceneObject& object, Engine::SpritePtr icon, const Engine::Color& color,
+                                    float diameter = 150);
 
 // The red dot that says something waits behind a button; hidden at first.
 Engine::SceneObject& Badge(Engine::SceneObject& parent, const std::string& name);

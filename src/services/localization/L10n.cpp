@@ -1,11 +1,13 @@
 #include "services/localization/L10n.h"
 
-#include <fstream>
+#include <algorithm>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "core/FileRead.h"
 #include "core/Log.h"
+#include "core/Quote.h"
 #include "core/ResourceLoader.h"
 #include "core/StaticState.h"
 #include "persistence/DataDirectory.h"
@@ -18,18 +20,23 @@ namespace Tallgrass::Services::Localization {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 const bool resetRegistered = (StaticState::RegisterReset([] { L10n::ResetInstance(); }), true);
 
-// "l10n.json" is read line by line and the lines joined, as it was written.
-std::optional<std::string> ReadJoinedLines(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+// "l10n.json" is read line by line and the lines joined, as it was written: without
+// their line feeds and the carriage return before each.
+std::optional<std::string> ReadJoinedLines(const fs::path& path, std::string& error) {
+    const auto bytes = ReadFileBytes(path, error);
+    if (!bytes) return std::nullopt;
     std::string joined;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        joined += line;
+    std::size_t start = 0;
+    while (start < bytes->size()) {
+        const std::size_t feed = std::min(bytes->find('\n', start), bytes->size());
+        std::size_t end = feed;
+        if (end > start && (*bytes)[end - 1] == '\r') --end;
+        joined.append(*bytes, start, end - start);
+        start = feed + 1;
     }
     return joined;
 }
@@ -56,8 +63,13 @@ std::unique_ptr<L10n> L10n::Deserialize() {
         Log::Info("L10n: L10n directory or the l10n.json does not exist");
         return nullptr;
     }
-    const auto text = ReadJoinedLines(file);
-    if (!text || Helpers::HashHelper::ComputeSHA1Hash(*text) != Persistence::Preferences().GetString(DigestKey, "")) {
+    std::string error;
+    const auto text = ReadJoinedLines(file, error);
+    if (!text) {
+        Log::Warning("L10n: " + file.string() + " " + error + "; the default language is used");
+        return nullptr;
+    }
+    if (Helpers::HashHelper::ComputeSHA1Hash(*text) != Persistence::Preferences().GetString(DigestKey, "")) {
         Log::Warning("L10n: Hashes do not match");
         return nullptr;
     }
@@ -88,7 +100,7 @@ void L10n::InitializeL10n(const std::optional<std::string>& name) {
     } else if (name) {
         // The remembered file is outside input: only a shipped language's name may
         // reach the resource loader.
-        Log::Warning("L10n: the remembered language \"" + *name + "\" is not shipped; using " + chosen);
+        Log::Warning("L10n: the remembered language " + Quoted(*name) + " is not shipped; using " + chosen);
     }
     LoadLanguageResources(chosen);
 }
@@ -124,7 +136,7 @@ bool L10n::HasLanguage(const std::string& name) const {
 void L10n::SetLanguage(const std::string& name) {
     L10n& current = t();
     if (!current.HasLanguage(name)) {
-        Log::Error("L10n: \"" + name + "\" is not a shipped language");
+        Log::Error("L10n: " + Quoted(name) + " is not a shipped language");
         return;
     }
     current.LoadLanguageResources(name);
@@ -138,7 +150,8 @@ void L10n::Serialize() {
     const std::string digest = Helpers::HashHelper::ComputeSHA1Hash(text);
     auto& preferences = Persistence::Preferences();
     // Every pause comes here; a choice already on the disk with its digest stays as it is.
-    if (preferences.GetString(DigestKey, "") == digest && ReadJoinedLines(L10nFilePath()) == text) return;
+    std::string unread;
+    if (preferences.GetString(DigestKey, "") == digest && ReadJoinedLines(L10nFilePath(), unread) == text) return;
     preferences.SetString(DigestKey, digest);
     preferences.Save();
     std::string error;

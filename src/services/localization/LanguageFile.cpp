@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonData.h"
+#include "core/Quote.h"
 
 namespace Tallgrass::Services::Localization {
 namespace {
@@ -26,11 +27,11 @@ std::optional<LanguageTexts> ReadLanguage(const ResourceLoader& loader, const st
 void CompareKeys(const LanguageTexts& reference, const LanguageTexts& language, DataErrors& errors) {
     for (const auto& [key, text] : reference.texts)
         if (!language.texts.count(key))
-            errors.Add(DataError(language.fileName, "lacks the key \"" + key + "\" of " + reference.fileName));
+            errors.Add(DataError(language.fileName, "lacks the key " + Quoted(key) + " of " + reference.fileName));
     for (const auto& [key, text] : language.texts)
         if (!reference.texts.count(key))
             errors.Add(DataError(language.fileName,
-                                 "has the key \"" + key + "\", which " + reference.fileName + " does not have"));
+                                 "has the key " + Quoted(key) + ", which " + reference.fileName + " does not have"));
 }
 
 }  // namespace
@@ -43,21 +44,20 @@ std::map<std::string, std::string> ParseLanguageFile(const TextResource& resourc
 }
 
 std::optional<std::map<std::string, std::string>> ParseLanguageFile(const TextResource& resource, DataErrors& errors) {
-    const auto document =
-        errors.Collect([&] { return ParseJsonData<nlohmann::ordered_json>(resource.text, resource.fileName); });
+    const auto document = errors.Collect([&] { return ParseJsonData(resource.text, resource.fileName); });
     if (!document) return std::nullopt;
     if (!document->is_object()) {
         errors.Add(DataError(resource.fileName, "a language file is one JSON object of texts"));
         return std::nullopt;
     }
     std::map<std::string, std::string> texts;
+    MemberPlaces places(resource.text);
     for (const auto& [key, value] : document->items()) {
         if (value.is_string()) {
-            texts[key] = value.get<std::string>();
+            texts.emplace_hint(texts.end(), key, value.get<std::string>());
             continue;
         }
-        const std::size_t at = resource.text.find(nlohmann::ordered_json(key).dump());
-        const TextPlace place = PlaceInText(resource.text, at == std::string::npos ? 0 : at);
+        const TextPlace place = places.Of(key);
         errors.Add(DataError(resource.fileName, place.line, place.column, key,
                              "must hold a text, not " + std::string(value.type_name())));
     }

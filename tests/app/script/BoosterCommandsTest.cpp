@@ -77,8 +77,11 @@ TEST_F(BoosterCommandsTest, TheVanRunsAsASideBoosterAndTheShipPaysAtOnce) {
 }
 
 TEST_F(BoosterCommandsTest, RefusedRequestsChangeNothingAndBadOnesStopTheScript) {
+    // A refusal fails the script; with --keep-going the rest still runs.
+    options.flags.push_back("--keep-going");
     auto lines = Run("model booster use Vaccine\nmodel booster upgrade Food\nbonus collect\nstate\n");
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(status, 2);
+    ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(Booster(lines[0], "Vaccine")["state"], "Ready");
     EXPECT_EQ(Booster(lines[0], "Food")["level"], 1);
     EXPECT_NE(errors.find("script:1: Vaccine is passive and cannot be used"), std::string::npos) << errors;

@@ -11,9 +11,10 @@ class EconomyCommandsTest : public Tallgrass::Testing::TallgrassTest {
 protected:
     using Result = Tallgrass::Testing::ScriptResult;
 
-    Result Run(const std::string& script) {
+    Result Run(const std::string& script, bool keepGoing = false) {
         Options options;
         options.command = "script";
+        if (keepGoing) options.flags.push_back("--keep-going");
         options.dataDir = resources.Root() / "data";
         options.resources = resources.Root();
         return Tallgrass::Testing::RunScriptText(options, script);
@@ -33,7 +34,8 @@ TEST_F(EconomyCommandsTest, PlantingTheFirstAnimalStartsTheIncome) {
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["generatorCount"], 1);
     EXPECT_EQ(state["isFirstSessionEnded"], false);
-    EXPECT_EQ(state["howToPlayState"], "PlantState");
+    // The tutorial asks for the first animal and moves on to its next step.
+    EXPECT_EQ(state["howToPlayState"], "TapState");
     const auto& home = state["environments"][0];
     EXPECT_EQ(home["name"], "Home");
     EXPECT_EQ(home["unlocked"], true);
@@ -46,7 +48,7 @@ TEST_F(EconomyCommandsTest, PlantingTheFirstAnimalStartsTheIncome) {
     EXPECT_EQ(state["environments"][1]["unlocked"], false);
 }
 
-TEST_F(EconomyCommandsTest, WhatThePanelsWouldNotAllowIsRefusedAndTheScriptGoesOn) {
+TEST_F(EconomyCommandsTest, WhatThePanelsWouldNotAllowIsRefusedAndTheScriptGoesOnWhenAskedTo) {
     const Result result = Run(
         "model plant 0 2\n"     // C needs level 3
         "model plant 1 0\n"     // Far is locked
@@ -57,14 +59,21 @@ TEST_F(EconomyCommandsTest, WhatThePanelsWouldNotAllowIsRefusedAndTheScriptGoesO
         "model plant 0 0\n"     // already planted
         "model upgrade 0 0 10\n"  // 113 hearts
         "model upgrade 0 0 1\n"
-        "state\n");
-    ASSERT_EQ(result.status, 0) << result.errors;
+        "state\n",
+        true);
+    // Every refusal is a failure of the script, which --keep-going runs to its end.
+    ASSERT_EQ(result.status, 2) << result.errors;
     for (const char* refusal : {"script:1: C needs level 3", "script:2: D is in Far, which is locked", "script:3: Far needs level 2",
                                 "script:4: no level-up is ready", "script:5: A is not planted", "script:7: A is already planted",
                                 "script:8: A's upgrade costs more hearts than there are"}) {
         EXPECT_NE(result.errors.find(refusal), std::string::npos) << refusal << "\n" << result.errors;
     }
     EXPECT_EQ(result.lines.at(0)["environments"][0]["generators"][0]["level"], 2);
+
+    const Result stopped = Run("model plant 0 2\nstate\n");
+    EXPECT_EQ(stopped.status, 2);
+    EXPECT_NE(stopped.errors.find("script:1: C needs level 3"), std::string::npos) << stopped.errors;
+    EXPECT_TRUE(stopped.lines.empty());
 }
 
 TEST_F(EconomyCommandsTest, BadIndexesAndMultipliersStopTheScript) {

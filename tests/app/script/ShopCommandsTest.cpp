@@ -10,10 +10,12 @@ using Tallgrass::Testing::ScriptTest;
 class ShopCommandsTest : public ScriptTest {};
 
 TEST_F(ShopCommandsTest, AMultiplierProductIsPaidInGemsAndItsBoosterOutlivesARelaunch) {
+    // The refused purchase fails the script; the state after it still shows it changed nothing.
+    options.flags.push_back("--keep-going");
     const auto lines = Run(
         "model plant 0 0\nmodel shop use Multiplier-2x-4h\nstate\nseconds 10\nrestart\nstate\n"
         "model gems 5\nmodel shop use Multiplier-4x-2h\nstate\n");
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(status, 2);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["gems"], 40);
     EXPECT_EQ(lines[0]["multiplier"], 2);

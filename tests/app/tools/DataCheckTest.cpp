@@ -123,6 +123,17 @@ TEST_F(ShippedDataCheckTest, ThreeBrokenFilesGiveThreeErrorsAndTheirCount) {
               std::vector<std::string>(lines.begin(), lines.begin() + 3));
 }
 
+TEST_F(ShippedDataCheckTest, AMalformedLinksFileIsNamedAndStopsStartUp) {
+    Break("Links.json", "\"appId\": \"\"", "\"appId\": 7");
+    const std::string message = "tallgrass: Links.json:3:3: \"appId\" must hold a text, not number";
+    for (const char* command : {"check-data", "script -"}) {
+        SCOPED_TRACE(command);
+        const auto run = Tallgrass::Testing::RunTallgrass(std::string(command) + " --resources '" + Resources().string() + "'");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
 // The check covers the sprite manifest too, which the engine and not the model reads.
 TEST_F(ShippedDataCheckTest, OneErrorIsCountedAsOne) {
     Break("sprites.json", "\"scale\": 0.72", "\"scale\": 7.2");
@@ -133,6 +144,24 @@ TEST_F(ShippedDataCheckTest, OneErrorIsCountedAsOne) {
     EXPECT_EQ(lines[0].rfind("tallgrass: sprites.json:2:3: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("has a \"scale\" that is not a number above 0 and at most 1"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1], "1 error");
+}
+
+// The engine, not the model, reads the manifest: the hosts that open one stop on it
+// before the game starts, as check-data does.
+TEST_F(ShippedDataCheckTest, ABrokenSpriteManifestStopsTheScriptHostAndTheWindow) {
+    Break("sprites.json", "\"scale\": 0.72", "\"scale\": 7.2");
+    const std::string resources = " --resources '" + Resources().string() + "'";
+    for (const char* command : {"script -", "play"}) {
+        SCOPED_TRACE(command);
+        Tallgrass::Testing::TempDir data;
+        // A window that did open would run until closed.
+        const auto run = Tallgrass::Testing::RunTallgrass(command + resources + " --data-dir '" + data.Str() + "'",
+                                                          "state\n", "SDL_VIDEODRIVER=dummy timeout 60");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("tallgrass: sprites.json:2:3: \"Images/"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "GameData" / "gameData.json"));
+    }
 }
 
 }  // namespace

@@ -174,6 +174,8 @@ TEST_F(SimulatorTest, OptionsOutsideTheirRangesAreRefusedWithTheirName) {
         {{{"--hours", "2"}, {"--days", "1"}}, {}, "--hours or --days"},
         {{{"--policy", "idle"}}, {"--report"}, "--policy"},
         {{{"--plot", "x.svg"}}, {"--report"}, "--plot"},
+        {{{"--policy", "tutorial"}, {"--hours", "1"}}, {}, "--hours"},
+        {{{"--policy", "tutorial"}}, {"--from-save"}, "--from-save"},
     };
     Options options = FixtureOptions();
     for (const Case& c : refused) {

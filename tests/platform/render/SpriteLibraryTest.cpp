@@ -4,6 +4,7 @@
 #include "common/DataErrorMessages.h"
 #include "common/TallgrassTest.h"
 #include "core/DataError.h"
+#include "core/FileRead.h"
 #include "platform/render/SpriteLibrary.h"
 
 namespace {
@@ -70,6 +71,9 @@ TEST_F(SpriteLibraryTest, ABadManifestNamesItsPlace) {
         {"{\n\n  \"A/B\": {\"emoji\": \"x\", \"background\": \"green\"}\n}", 3, "background"},
         {"{\n  \"../A\": {\"emoji\": \"x\"}\n}", 2, "resources folder"},
         {"{\n  \"A\": {\"emoji\": \"x\",,}\n}", 2, "JSON"},
+        // The entry's own key, not an earlier text that reads the same.
+        {"{\n  \"A/A\": {\"emoji\": \"A/B\"},\n  \"A/B\": {\"emoji\": 3}\n}", 3, "emoji"},
+        {"{\n  \"A/\\u0042\": {\"emoji\": 3}\n}", 2, "emoji"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -107,6 +111,14 @@ TEST_F(SpriteLibraryTest, EveryFaultOfTheManifestIsReportedAndTheGoodEntriesKept
     EXPECT_THROW(SpriteLibrary{root}, Tallgrass::DataErrorList);
 }
 
+TEST_F(SpriteLibraryTest, AManifestLargerThan16MBIsRefused) {
+    std::ofstream(root / "sprites.json") << std::string(Tallgrass::MaxReadFileBytes, ' ') << "{}";
+    Tallgrass::DataErrors errors;
+    SpriteLibrary sprites(root, errors);
+    ASSERT_EQ(errors.Count(), 1u);
+    EXPECT_EQ(Tallgrass::Testing::Messages(errors).front().rfind("sprites.json: is larger than 16 MB", 0), 0u);
+}
+
 TEST_F(SpriteLibraryTest, TheShippedManifestHasEveryAnimalOfTheDataTables) {
     SpriteLibrary sprites(std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources");
     std::ifstream table(std::filesystem::path(TALLGRASS_SOURCE_DIR) / "resources/GeneratorData.csv");
@@ -123,7 +135,7 @@ TEST_F(SpriteLibraryTest, TheShippedManifestHasEveryAnimalOfTheDataTables) {
     EXPECT_EQ(static_cast<int>(sprites.GetSpritesInFolder("Images/UI/Generators/1x").size()), animals);
     for (const char* path : {"Images/UI/SideBoosters/default", "Images/UI/SideBoosters/default_art",
                              "Images/UI/SideBoosters/default_ads", "Images/UI/SideBoosters/Van",
-                             "Images/UI/Settings/1x/Sound-True", "Images/UI/Settings/1x/Vibration-False"})
+                             "Images/UI/Settings/1x/Sound-True", "Images/UI/Settings/1x/Vib-False"})
         EXPECT_TRUE(sprites.GetSprite(path)) << path;
 }
 

@@ -21,11 +21,11 @@ public:
         Note("stop");
         playing = false;
     }
-    void Pause() override {}
-    void Resume() override {}
+    void Pause() override { paused = true; }
+    void Resume() override { paused = false; }
     bool IsPlaying() const override { return playing; }
     void SetVolume(float v) override { volume = v; }
-    void SetMute(bool) override {}
+    void SetMute(bool mute) override { muted = mute; }
     void SetPlacement(const Services::Audio::StereoPlacement* p) override {
         placed = p != nullptr;
         if (p) placement = *p;
@@ -34,6 +34,8 @@ public:
     bool playing = false;
     bool looping = false;
     bool placed = false;
+    bool paused = false;
+    bool muted = false;
     float volume = 1;
     Services::Audio::StereoPlacement placement;
 

@@ -31,17 +31,24 @@ TEST_F(FPSDisplayTest, TheSmoothingFollowsAChangeOfPace) {
     EXPECT_EQ(display.Label(), "33.3 ms (30 fps)");
 }
 
-TEST_F(FPSDisplayTest, ItIsHiddenUntilToggledAndSitsInTheTopLeftCorner) {
+TEST_F(FPSDisplayTest, ItIsHiddenUntilToggledAndSitsInTheTopLeftCornerOfTheSafeArea) {
     scene.Frame(1.f / 60.f);
     EXPECT_FALSE(display.shown);
+    EXPECT_FALSE(display.ShowsSomething());
     display.Toggle();
     EXPECT_TRUE(display.shown);
-    // 2% of the screen's height, across its whole width, at the top; text 3% high.
-    EXPECT_EQ(display.LabelRect(), (Engine::Rect{0, 1882, 1080, 38}));
+    EXPECT_TRUE(display.ShowsSomething());
+    // 2% of the screen's height, across its width, at the top, inset by the safe margin;
+    // text 3% high.
+    EXPECT_EQ(display.LabelRect(), (Engine::Rect{24, 1858, 1032, 38}));
     EXPECT_FLOAT_EQ(display.Style().fontSize, 57.f);
-    EXPECT_EQ(display.Style().color, (Engine::Color{0, 0, 0.5f, 1}));
     EXPECT_EQ(display.Style().horizontal, Engine::HorizontalAlign::Left);
     EXPECT_EQ(display.Style().vertical, Engine::VerticalAlign::Top);
+    // Light text in a dark outline: readable on the meadow and on the cream cards.
+    const Engine::Color text = display.Style().color, outline = display.Style().outlineColor;
+    EXPECT_GT(text.r + text.g + text.b, 2.5f);
+    EXPECT_LT(outline.r + outline.g + outline.b, 0.6f);
+    EXPECT_GT(display.Style().outlineWidth, 0.f);
 }
 
 TEST_F(FPSDisplayTest, TheLabelFormatsMillisecondsToATenthAndFramesToAWholeNumber) {

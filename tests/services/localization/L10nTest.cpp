@@ -5,6 +5,7 @@
 #include "common/DataDirectoryTest.h"
 #include "common/DataErrorMessages.h"
 #include "core/DataError.h"
+#include "core/FileRead.h"
 #include "persistence/HashHelper.h"
 #include "services/localization/LanguageFile.h"
 
@@ -128,6 +129,9 @@ TEST_F(L10nTest, ARememberedFileThatCannotBeTrustedGivesTheDefaultLanguage) {
         {"a language no longer shipped", [this] { Remember(R"({"language":"Gamma"})"); },
          "is not shipped"},
         {"not JSON", [this] { Remember("{\"language\":"); }, "is not a language choice"},
+        {"larger than 16 MB",
+         [this] { Remember(std::string(Tallgrass::MaxReadFileBytes, ' ') + R"({"language":"Beta"})"); },
+         "l10n.json is larger than 16 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

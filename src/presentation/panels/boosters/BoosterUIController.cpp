@@ -74,7 +74,8 @@ void BoosterUIController::Start() {
             for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
     });
 
-    if (openCloseBoosterPanelButton) openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
+    if (openCloseBoosterPanelButton)
+        openCloseAction = openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
     if (openCloseImage) openCloseImage->sprite = openCloseSprites[0];
     if (levelManager && levelManager->Level() == 1) {
         // The drawer waits for the first level-up.
@@ -211,11 +212,13 @@ void BoosterUIController::Slide(Engine::Vector3 to, bool open) {
     if (auto* notifier = Servarium::RequestIfRegistered<BoosterNotifierController>())
         notifier->OnBoosterPanelVisibleStateChanged(open);
     if (openCloseBoosterPanelButton) {
-        openCloseBoosterPanelButton->onClick.RemoveAllListeners();
+        // Only the drawer's own action is swapped: others listen to this button too (the
+        // tutorial's booster step).
+        openCloseBoosterPanelButton->onClick.RemoveListener(openCloseAction);
         if (open)
-            openCloseBoosterPanelButton->onClick.AddListener([this] { ClosePanel(); });
+            openCloseAction = openCloseBoosterPanelButton->onClick.AddListener([this] { ClosePanel(); });
         else
-            openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
+            openCloseAction = openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
     }
     if (openCloseImage) openCloseImage->sprite = openCloseSprites[open ? 1 : 0];
     isUIActive = open;

@@ -9,6 +9,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/ClickEvent.h"
 #include "presentation/animations/IAnimationOnComplete.h"
 #include "presentation/animations/IAnimationOnStart.h"
 #include "presentation/hud/IUIPanel.h"
@@ -97,6 +98,8 @@ private:
     int boosterTypesCount = 0;
     Models::LevelManager* levelManager = nullptr;
     bool isUIActive = false;
+    // The open/close button's listener that opens or closes the drawer.
+    Engine::ClickEvent::ListenerId openCloseAction = 0;
     // The whole seconds each row's countdown shows, so the text is written only when
     // they change.
     std::vector<int> shownCoolDown;

@@ -1,0 +1,38 @@
+// The player's settings in the "state" line: the switches and the rate prompt's state as
+// the preference store holds them, and the links the game asked to open.
+#include "app/script/CommandTable.h"
+#include "app/script/ScriptContext.h"
+#include "app/script/ScriptModules.h"
+#include "core/Servarium.h"
+#include "persistence/PreferenceStore.h"
+#include "presentation/panels/settings/RateUsController.h"
+#include "presentation/panels/settings/SettingsUIController.h"
+
+namespace Tallgrass::App {
+namespace {
+
+using Presentation::Panels::RateUsController;
+using Presentation::Panels::SettingsUIController;
+
+// Null for a value never written (a switch then reads as on).
+nlohmann::ordered_json Preferences() {
+    const auto* store = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
+    nlohmann::ordered_json preferences;
+    for (const char* key :
+         {SettingsUIController::SoundPrefKey, SettingsUIController::MusicPrefKey, SettingsUIController::VibrationPrefKey})
+        preferences[key] = store && store->HasKey(key) ? nlohmann::ordered_json(store->GetString(key)) : nullptr;
+    const char* rate = RateUsController::RateUsPrefKey;
+    preferences[rate] = store && store->HasKey(rate) ? nlohmann::ordered_json(store->GetInt(rate)) : nullptr;
+    return preferences;
+}
+
+void WriteSettingsState(ScriptContext& context, nlohmann::ordered_json& state) {
+    state["preferences"] = Preferences();
+    state["openedLinks"] = context.Session().OpenedLinks();
+}
+
+}  // namespace
+
+void RegisterSettingsCommands(CommandTable& table) { table.AddStateWriter(WriteSettingsState); }
+
+}  // namespace Tallgrass::App

@@ -1,0 +1,28 @@
+#pragma once
+
+// The pieces the settings builder puts together, one file each.
+
+#include <string>
+
+namespace Tallgrass::Engine {
+class SceneObject;
+class SpriteLibrary;
+}  // namespace Tallgrass::Engine
+
+namespace Tallgrass::Services::Links {
+struct Links;
+}
+
+namespace Tallgrass::Presentation::Panels {
+
+class SettingsUIController;
+
+// The language row of the settings card, its top edge `top` units below the card's.
+void BuildLanguagePicker(Engine::SceneObject& card, float top, const Engine::SpriteLibrary& sprites);
+// The credits card on the settings panel, hidden; its close button goes back to the settings.
+Engine::SceneObject& BuildCreditsPanel(Engine::SceneObject& panel, const Services::Links::Links& links,
+                                       SettingsUIController& settings);
+// The rate prompt on the panels' canvas, hidden until it is due.
+void BuildRateUsPrompt(Engine::SceneObject& panels, const std::string& storePage, const Engine::SpriteLibrary& sprites);
+
+}  // namespace Tallgrass::Presentation::Panels

@@ -1,0 +1,66 @@
+#include "presentation/vehicles/SparkleIndicator.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/Random.h"
+#include "core/Servarium.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "presentation/farm/GameController.h"
+
+namespace Tallgrass::Presentation::Vehicles {
+namespace {
+
+constexpr float Tau = 2 * std::numbers::pi_v<float>;
+
+// A draw in [0, 1] from the farm's own random source (its look never touches the
+// game's chances), or a fixed middle value in a scene without a farm.
+float Decoration(IRandom* random) { return random ? random->Range(0.0f, 1.0f) : 0.5f; }
+
+}  // namespace
+
+void SparkleIndicator::Play() {
+    auto* farm = Servarium::RequestIfRegistered<Farm::GameController>();
+    IRandom* random = farm ? &farm->WanderRandom() : nullptr;
+    for (int i = 0; i < Sparkles; ++i) {
+        Sparkle& sparkle = sparkles[static_cast<std::size_t>(i)];
+        const float angle = (static_cast<float>(i) + Decoration(random) * 0.6f) * Tau / Sparkles;
+        const float distance = radius * (0.75f + 0.35f * Decoration(random));
+        sparkle.right = std::cos(angle) * distance;
+        sparkle.up = std::sin(angle) * distance * 0.8f;
+        sparkle.phase = Decoration(random);
+        sparkle.scale = 0.7f + 0.5f * Decoration(random);
+    }
+    time = 0;
+    playing = true;
+}
+
+void SparkleIndicator::Update(float deltaTime) {
+    if (!playing) return;
+    time += deltaTime;
+    KeepAnimating();
+}
+
+std::optional<Engine::Rect> SparkleIndicator::ScreenBounds(const Engine::Camera& camera) const {
+    const float unit = camera.PixelsPerUnit();
+    const Engine::Vector3 centre = camera.WorldToScreenPoint(GetTransform().Position());
+    const float reach = (radius * 1.1f + size) * unit;
+    return Engine::Rect{centre.x - reach, centre.y + lift * unit - reach, 2 * reach, 2 * reach};
+}
+
+void SparkleIndicator::Draw(Engine::Graphics& graphics, const Engine::Camera& camera) const {
+    if (!playing || !sprite) return;
+    const float unit = camera.PixelsPerUnit();
+    const Engine::Vector3 centre = camera.WorldToScreenPoint(GetTransform().Position());
+    for (const Sparkle& sparkle : sparkles) {
+        const float beat = 0.5f + 0.5f * std::sin(Tau * (time * pulsesPerSecond + sparkle.phase));
+        const float side = size * sparkle.scale * (0.35f + 0.65f * beat) * unit;
+        const float x = centre.x + sparkle.right * unit;
+        const float y = centre.y + (lift + sparkle.up) * unit;
+        graphics.DrawSprite(*sprite, {x - side / 2, y - side / 2, side, side}, Engine::Color{1, 1, 1, 0.6f + 0.4f * beat});
+    }
+}
+
+}  // namespace Tallgrass::Presentation::Vehicles
