@@ -30,10 +30,14 @@
   Module['canvas'] = document.getElementById('canvas');
   Module['print'] = (text) => console.log(text);
   // Standard error: the game's log by its level; anything else there is a fault.
+  let lastError = '';
   Module['printErr'] = (text) => {
     if (text.startsWith('[info]')) console.log(text);
     else if (text.startsWith('[warning]')) console.warn(text);
-    else console.error(text);
+    else {
+      console.error(text);
+      lastError = text;
+    }
   };
   let frameStart = 0;
   Module['preMainLoop'] = () => { frameStart = performance.now(); };
@@ -136,7 +140,8 @@
     page.timings.running = performance.now();
     requestAnimationFrame(() => {
       page.firstFrameAt = performance.now();
-      say('');
+      // A game that did not start lists nothing; the player sees why.
+      say(page.ui().elements.length ? '' : 'Tallgrass cannot start: ' + (lastError || 'see the console'));
       let last = page.firstFrameAt;
       const watch = (now) => {
         if (page.frameIntervals.length >= 3600) page.frameIntervals.shift();
