@@ -20,21 +20,9 @@ using namespace Tallgrass;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-double SecondsPerBareFrame(SDL_Renderer* renderer, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        SDL_SetRenderDrawColor(renderer, 126, 200, 80, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 void BM_LateFarmFrame(benchmark::State& state) {
     auto farm = Bench::StartLateFarm();
-    auto empty = Engine::Application::CreateHeadless({540, 960});
-    SecondsPerBareFrame(empty->Renderer(), 10);
-    const double bareFrame = SecondsPerBareFrame(empty->Renderer(), 200);
+    const double bareFrame = Bench::SecondsPerBareFrame();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         farm->Frame(FrameTime);

@@ -20,16 +20,6 @@ using namespace Tallgrass;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-double SecondsPerBareFrame(SDL_Renderer* renderer, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        SDL_SetRenderDrawColor(renderer, 126, 200, 80, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 template <typename Step>
 double SecondsPerFrame(int frames, Step step) {
     const auto start = std::chrono::steady_clock::now();
@@ -39,9 +29,7 @@ double SecondsPerFrame(int frames, Step step) {
 
 void BM_GalleryFrame(benchmark::State& state) {
     auto gallery = Bench::StartGallery();
-    auto empty = Engine::Application::CreateHeadless({540, 960});
-    SecondsPerBareFrame(empty->Renderer(), 10);
-    const double bareFrame = SecondsPerBareFrame(empty->Renderer(), 200);
+    const double bareFrame = Bench::SecondsPerBareFrame();
     const double fullFrame = SecondsPerFrame(50, [&] {
         gallery->GetGraphics().Invalidate();
         gallery->Frame(FrameTime);

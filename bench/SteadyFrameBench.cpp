@@ -3,6 +3,8 @@
 // no heap allocation, no layout of an unchanged tree, nothing drawn that did not change.
 //
 // BM_GallerySteadyFrame   a whole gallery frame (input, scene, drawing): allocations
+// BM_LateFarmSteadyFrame  a whole frame of the late farm (150 animals wandering, amounts
+//                         rising from the pool, the Level Up button shaking): allocations
 // BM_GallerySceneUpdate   the gallery's scene update alone (314 UI elements)
 // BM_SmallSceneUpdate     the scene update of a small scene of 17 components
 #include <benchmark/benchmark.h>
@@ -34,6 +36,15 @@ void BM_GallerySteadyFrame(benchmark::State& state) {
     state.counters["drawn_px_per_frame"] = static_cast<double>(app->GetGraphics().DamagedPixels());
 }
 BENCHMARK(BM_GallerySteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LateFarmSteadyFrame(benchmark::State& state) {
+    auto farm = Bench::StartLateFarm();
+    // Ten seconds more: every amount the pens show has a pooled text, the button has shaken.
+    for (int i = 0; i < 10 * 60; ++i) farm->Frame(FrameTime);
+    Measure(state, [&] { farm->Frame(FrameTime); });
+    state.counters["drawn_px_per_frame"] = static_cast<double>(farm->app->GetGraphics().DamagedPixels());
+}
+BENCHMARK(BM_LateFarmSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_GallerySceneUpdate(benchmark::State& state) {
     auto app = Bench::StartGallery();

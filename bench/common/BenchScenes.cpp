@@ -1,5 +1,6 @@
 #include "common/BenchScenes.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "game/Game.h"
 #include "presentation/SceneCatalog.h"
 #include "presentation/gallery/Gallery.h"
+#include "presentation/tutorial/HowToPlayManager.h"
 
 namespace Tallgrass::Bench {
 namespace {
@@ -83,18 +85,24 @@ struct Gift final : Models::IMainCurrencyIncreaser {
 
 }  // namespace
 
-LateFarm::LateFarm() : clock(LocalDateTime::FromCivil(2026, 12, 24, 10, 0, 0)) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+LateFarm::LateFarm(bool windowed) : clock(LocalDateTime::FromCivil(2026, 12, 24, 10, 0, 0)) {
+    if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 0);
     dataDir = std::filesystem::temp_directory_path() / ("tallgrass-bench-" + std::to_string(::getpid()));
     App::Options options;
     options.dataDir = dataDir;
     host = std::make_unique<App::GameHost>(options, clock);
     Models::GameLifecycle& lifecycle = host->Launch(Models::SaveUse::None);
-    app = Engine::Application::CreateHeadless({540, 960}, Engine::SpriteLibrary(host->Resources().Root()));
+    Engine::SpriteLibrary sprites(host->Resources().Root());
+    app = windowed ? Engine::Application::CreateWindowed({540, 960}, "Tallgrass", std::move(sprites))
+                   : Engine::Application::CreateHeadless({540, 960}, std::move(sprites));
     Presentation::OpenScene(*app, "game", {.lifecycle = &lifecycle, .notifications = {&app->Paused, &app->QuitRequested}});
     Frame(FrameTime);
     Frame(FrameTime);
     Models::Game& game = lifecycle.Game();
+    // A game this far along finished its tutorial long ago.
+    game.HowToPlayState = Models::HowToPlayState::CompletedState;
+    if (Engine::SceneObject* tutorial = app->GetScene().Find("HowToPlay"))
+        if (auto* manager = tutorial->GetComponent<Presentation::Tutorial::HowToPlayManager>()) manager->RemoveTutorial();
     Gift gift;
     game.IncreaseMainCurrency(gift);
     for (auto& environment : game.Environments()) {
@@ -121,6 +129,23 @@ void LateFarm::Frame(float deltaTime) {
     clock.Advance(deltaTime);
 }
 
-std::unique_ptr<LateFarm> StartLateFarm() { return std::make_unique<LateFarm>(); }
+std::unique_ptr<LateFarm> StartLateFarm(bool windowed) { return std::make_unique<LateFarm>(windowed); }
+
+double SecondsPerBareFrame() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto empty = Engine::Application::CreateHeadless({540, 960});
+    SDL_Renderer* renderer = empty->Renderer();
+    const auto frames = [renderer](int count) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) {
+            SDL_SetRenderDrawColor(renderer, 126, 200, 80, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    };
+    frames(10);
+    return frames(200);
+}
 
 }  // namespace Tallgrass::Bench

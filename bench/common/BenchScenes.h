@@ -24,9 +24,10 @@ std::unique_ptr<Engine::Application> StartSmallScene();
 
 // The game's farm late in a game: every area open, every animal planted at its top
 // level and its whole herd wandering (150 animals), amounts rising over the pens on
-// screen. Headless at 540 x 960 on a fake clock, keeping no save.
+// screen. Headless at 540 x 960 (or in a window of that size) on a fake clock, keeping
+// no save.
 struct LateFarm {
-    LateFarm();
+    explicit LateFarm(bool windowed = false);
     ~LateFarm();
     void Frame(float deltaTime);
 
@@ -35,6 +36,10 @@ struct LateFarm {
     std::unique_ptr<App::GameHost> host;
     std::unique_ptr<Engine::Application> app;
 };
-std::unique_ptr<LateFarm> StartLateFarm();
+std::unique_ptr<LateFarm> StartLateFarm(bool windowed = false);
+
+// What a frame costs that only clears and presents a headless 540 x 960 target: the
+// floor the scenes' frames are measured against.
+double SecondsPerBareFrame();
 
 }  // namespace Tallgrass::Bench

@@ -24,6 +24,8 @@ GameHost::GameHost(const Options& opts, IClock& hostClock, DataFolderUse folderU
     // First, so a missing folder throws before anything is registered. The tables are
     // found from the program's own place, so any working directory will do.
     resources = std::make_unique<ResourceLoader>(ResourceLoader::FindRoot(options.resources));
+    // The shipped files do not change while the game runs: each is read once.
+    resources->KeepReadings();
     Servarium::Register<ResourceLoader>(resources.get());
     Servarium::Register<IClock>(&clock);
     Servarium::Register<IRandom>(&random);

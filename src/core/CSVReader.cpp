@@ -1,5 +1,7 @@
 #include "core/CSVReader.h"
 
+#include "core/KeptReading.h"
+
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -114,9 +116,13 @@ CSVTable CSVReader::Parse(const TextResource& resource) {
 }
 
 std::optional<CSVTable> CSVReader::Read(std::string_view path, DataErrors& errors) {
-    const auto resource = errors.Collect([&] { return ResourceLoader::Registered().LoadText(path); });
-    if (!resource) return std::nullopt;
-    return Parse(*resource, errors);
+    // The data check and the game parse a table once between them.
+    const ResourceLoader& loader = ResourceLoader::Registered();
+    return KeptReading<std::optional<CSVTable>>(loader, path, errors, [&](DataErrors& faults) -> std::optional<CSVTable> {
+        const auto resource = faults.Collect([&] { return loader.LoadText(path); });
+        if (!resource) return std::nullopt;
+        return Parse(*resource, faults);
+    });
 }
 
 CSVTable CSVReader::Parse(const TextResource& resource, DataErrors& errors) {

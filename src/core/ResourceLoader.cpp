@@ -111,6 +111,8 @@ fs::path ResourceLoader::Resolve(std::string_view name) const {
 }
 
 TextResource ResourceLoader::LoadText(std::string_view name) const {
+    if (keep)
+        if (auto it = texts.find(name); it != texts.end()) return it->second;
     const fs::path path = Resolve(name);
     TextResource resource;
     resource.name = std::string(name);
@@ -119,6 +121,7 @@ TextResource ResourceLoader::LoadText(std::string_view name) const {
     auto text = ReadFileBytes(path, error);
     if (!text) throw ResourceError(resource.fileName, error);
     resource.text = std::move(*text);
+    if (keep) texts.emplace(resource.name, resource);
     return resource;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/DataError.h"
@@ -47,6 +51,24 @@ public:
 
     // Throws ResourceError when the name is refused or no file of that stem exists.
     TextResource LoadText(std::string_view name) const;
+
+    // The shipped files do not change while the game runs: the game's host keeps every
+    // text once read, and what the readers made of it, so a start's data check, scene
+    // and game read and parse each file once between them. Off unless asked for (tools
+    // and tests that rewrite a file between two readings).
+    void KeepReadings() { keep = true; }
+
+    // What `read` (a reader) makes of the resource `name`. While readings are kept it
+    // runs on the first request and later requests get a copy of its result; a `read`
+    // that throws keeps nothing. Otherwise it runs every time.
+    template <typename T, typename Read>
+    T Reading(std::string_view name, Read&& read) const {
+        if (!keep) return read();
+        const auto key = std::make_pair(std::string(name), std::type_index(typeid(T)));
+        auto it = readings.find(key);
+        if (it == readings.end()) it = readings.emplace(key, std::make_shared<const T>(read())).first;
+        return *static_cast<const T*>(it->second.get());
+    }
     // The names ("L10n/English") of the text resources in a folder, alphabetical.
     std::vector<std::string> ListTexts(std::string_view folder) const;
     // The file of a resource; throws like LoadText.
@@ -59,6 +81,9 @@ private:
     void CheckInside(const std::filesystem::path& path, std::string_view name) const;
 
     std::filesystem::path root;  // canonical
+    bool keep = false;
+    mutable std::map<std::string, TextResource, std::less<>> texts;
+    mutable std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> readings;
 };
 
 }  // namespace Tallgrass

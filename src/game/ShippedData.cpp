@@ -19,9 +19,14 @@ void CollectShippedDataErrors(DataErrors& errors) {
 }
 
 void VerifyShippedData() {
-    DataErrors errors;
-    CollectShippedDataErrors(errors);
-    errors.ThrowIfAny();
+    // Once per start while the loader keeps its readings: the scene asks before it reads
+    // the tables, the game's loading asks again.
+    ResourceLoader::Registered().Reading<bool>("shipped data, checked", [] {
+        DataErrors errors;
+        CollectShippedDataErrors(errors);
+        errors.ThrowIfAny();
+        return true;
+    });
 }
 
 }  // namespace Tallgrass::Models

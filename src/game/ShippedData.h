@@ -10,7 +10,8 @@ namespace Tallgrass::Models {
 void CollectShippedDataErrors(DataErrors& errors);
 
 // The same for start-up: throws DataError, a DataErrorList of every fault, whose
-// message is the first.
+// message is the first. A loader that keeps its readings is checked once: a second
+// call after a check that passed does nothing.
 void VerifyShippedData();
 
 }  // namespace Tallgrass::Models

@@ -1,5 +1,6 @@
 #include "presentation/GameScene.h"
 
+#include "game/ShippedData.h"
 #include "platform/app/Application.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include "presentation/farm/FarmBuilder.h"
 #include "presentation/farm/FarmPlan.h"
 #include "presentation/hud/HudBuilder.h"
+#include "presentation/hud/KeyboardFocus.h"
 #include "presentation/hud/UIController.h"
 #include "presentation/panels/boosters/BoosterPanel.h"
 #include "presentation/panels/bonus/BonusPanel.h"
@@ -21,6 +23,10 @@
 
 namespace Tallgrass::Presentation {
 void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
+    // The shipped data is checked before the scene reads any of it (the sound table, the
+    // tables the farm is laid out from): a broken file stops start-up with every fault,
+    // as the game's loading would, not with the first reader's.
+    Models::VerifyShippedData();
     Engine::Scene& scene = app.GetScene();
     // The sound service first: everything that starts after it may ask for IAudio.
     Engine::SceneObject& audio = Audio::BuildAudio(scene);
@@ -36,6 +42,7 @@ void BuildGameScene(Engine::Application& app, const SceneSettings& settings) {
     Panels::BuildShopPanel(hud, app.Sprites());
     Vehicles::BuildSideBoosters(app, farm, hud);
     Tutorial::BuildTutorial(scene, plan, hud, boosters, upgrades, app.Sprites());
+    Hud::AddKeyboardFocus(app);
 }
 
 }  // namespace Tallgrass::Presentation

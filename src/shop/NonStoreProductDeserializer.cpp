@@ -8,6 +8,7 @@
 
 #include "core/DataErrors.h"
 #include "core/JsonData.h"
+#include "core/KeptReading.h"
 #include "core/Quote.h"
 #include "core/Extensions.h"
 #include "core/ResourceLoader.h"
@@ -154,8 +155,11 @@ private:
 }  // namespace
 
 std::vector<NonStoreProductData> NonStoreProductDeserializer::Deserialize(const std::string& path) {
-    const TextResource resource = ResourceLoader::Registered().LoadText(path);
-    return Parse(resource.text, resource.fileName);
+    ResourceLoader::Registered().LoadText(path);  // a resource that does not load throws as it is
+    DataErrors errors;
+    auto records = Deserialize(path, errors);
+    errors.ThrowIfAny();
+    return records;
 }
 
 std::vector<NonStoreProductData> NonStoreProductDeserializer::Parse(std::string_view text, const std::string& fileName) {
@@ -166,9 +170,13 @@ std::vector<NonStoreProductData> NonStoreProductDeserializer::Parse(std::string_
 }
 
 std::vector<NonStoreProductData> NonStoreProductDeserializer::Deserialize(const std::string& path, DataErrors& errors) {
-    const auto resource = errors.Collect([&] { return ResourceLoader::Registered().LoadText(path); });
-    if (!resource) return {};
-    return Parse(resource->text, resource->fileName, errors);
+    // The data check and the shop parse the catalog once between them.
+    const ResourceLoader& loader = ResourceLoader::Registered();
+    return KeptReading<std::vector<NonStoreProductData>>(loader, path, errors, [&](DataErrors& faults) {
+        const auto resource = faults.Collect([&] { return loader.LoadText(path); });
+        if (!resource) return std::vector<NonStoreProductData>{};
+        return Parse(resource->text, resource->fileName, faults);
+    });
 }
 
 std::vector<NonStoreProductData> NonStoreProductDeserializer::Parse(std::string_view text, const std::string& fileName,

@@ -44,6 +44,36 @@ TEST_F(ResourceLoaderTest, FindsTheFileWhoseStemIsTheName) {
     EXPECT_EQ(english.fileName, "L10n/English.json");
 }
 
+// The game's host keeps its readings: a start reads and parses each file once however
+// many readers ask; a loader that keeps none reads the file as it is now.
+TEST_F(ResourceLoaderTest, AKeepingLoaderReadsAndParsesEachFileOnce) {
+    for (const bool keeping : {true, false}) {
+        SCOPED_TRACE(keeping ? "keeping" : "not keeping");
+        Write("resources/GeneratorData.csv", "Name\nDog");
+        ResourceLoader loader(base / "resources");
+        if (keeping) loader.KeepReadings();
+        int parses = 0;
+        auto parse = [&] {
+            ++parses;
+            return loader.LoadText("GeneratorData").text.size();
+        };
+        EXPECT_EQ(loader.Reading<std::size_t>("GeneratorData", parse), 8u);
+        Write("resources/GeneratorData.csv", "Name\nDog\nCat");
+        EXPECT_EQ(loader.LoadText("GeneratorData").text, keeping ? "Name\nDog" : "Name\nDog\nCat");
+        EXPECT_EQ(loader.Reading<std::size_t>("GeneratorData", parse), keeping ? 8u : 12u);
+        EXPECT_EQ(parses, keeping ? 1 : 2);
+        // A reader that throws keeps nothing: the next request reads again.
+        int failures = 0;
+        auto failing = [&]() -> int {
+            ++failures;
+            throw ResourceError("GeneratorData.csv", "broken");
+        };
+        EXPECT_THROW(loader.Reading<int>("Broken", failing), ResourceError);
+        EXPECT_THROW(loader.Reading<int>("Broken", failing), ResourceError);
+        EXPECT_EQ(failures, 2);
+    }
+}
+
 TEST_F(ResourceLoaderTest, ListsAFolderAlphabeticallyWithoutHiddenFiles) {
     ResourceLoader loader(base / "resources");
     EXPECT_EQ(loader.ListTexts("L10n"), (std::vector<std::string>{"L10n/Deutsch", "L10n/English"}));

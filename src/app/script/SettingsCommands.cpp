@@ -14,12 +14,12 @@ namespace {
 using Presentation::Panels::RateUsController;
 using Presentation::Panels::SettingsUIController;
 
-// Null for a value never written (a switch then reads as on).
+// Null for a value never written (a switch then reads as on; reduce motion as off).
 nlohmann::ordered_json Preferences() {
     const auto* store = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
     nlohmann::ordered_json preferences;
-    for (const char* key :
-         {SettingsUIController::SoundPrefKey, SettingsUIController::MusicPrefKey, SettingsUIController::VibrationPrefKey})
+    for (const char* key : {SettingsUIController::SoundPrefKey, SettingsUIController::MusicPrefKey,
+                            SettingsUIController::VibrationPrefKey, SettingsUIController::ReduceMotionPrefKey})
         preferences[key] = store && store->HasKey(key) ? nlohmann::ordered_json(store->GetString(key)) : nullptr;
     const char* rate = RateUsController::RateUsPrefKey;
     preferences[rate] = store && store->HasKey(rate) ? nlohmann::ordered_json(store->GetInt(rate)) : nullptr;

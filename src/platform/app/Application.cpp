@@ -108,7 +108,11 @@ std::unique_ptr<Application> Application::CreateWindowed(const WindowPlacement& 
                                                          SpriteLibrary sprites) {
     AudioDevice::OpenOnlyWhenNamed(false);
     StartVideo();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Nearest by default: SDL's software renderer shows the window's picture through a
+    // texture of its own, made (again after every resize) with the default scale mode,
+    // and a linear one makes the display filter every pixel of every frame it presents,
+    // pixel for pixel as it is. Every texture of ours sets its scale mode when drawn.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     const Vector2 windowSize = placement.size;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     const bool placed = placement.position && OnSomeDisplay(*placement.position, windowSize);
@@ -144,7 +148,7 @@ std::unique_ptr<Application> Application::CreateWindowed(const WindowPlacement& 
 Application::Application(SDL_Window* w, SDL_Renderer* r, SDL_Surface* s, Vector2 windowSize, SpriteLibrary library)
     : window(w), renderer(r), surface(s), sprites(std::move(library)), letterbox(LogicalScreenSize, windowSize),
       scene(std::make_unique<Scene>()) {
-    graphics = std::make_unique<Graphics>(renderer, letterbox, &sprites);
+    graphics = std::make_unique<Graphics>(renderer, letterbox, &sprites, surface);
     eventSystem.SetScene(scene.get());
     RefreshLetterbox();
     windowed.size = windowSize;

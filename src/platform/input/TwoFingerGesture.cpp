@@ -55,7 +55,7 @@ void TwoFingerGesture::PointersReleased(const PointerList& released, const Point
 
 void TwoFingerGesture::Wheel(Vector2 position, float scaleChange) {
     if (state == State::Active) return;
-    const PinchStep step{position, scaleChange};
+    const PinchStep step{position, scaleChange, true};
     TransformStarted.Raise(step);
     Transformed.Raise(step);
     TransformCompleted.Raise(step);

@@ -11,6 +11,8 @@ struct PinchStep {
     // Finger spread now over the spread at the previous step: above 1 when the
     // fingers move apart.
     float ScaleChange = 1;
+    // The mouse wheel, not fingers: the point under the mouse is meant to stay put.
+    bool FromWheel = false;
 };
 
 // The two-finger pinch. It follows the first two fingers of a touch, starts when one

@@ -1,5 +1,8 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/render/SoftBlend.h"
+#include "platform/render/TileGrid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,14 +18,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
-
 // Whole pixels around a float box, one more on each side for filtering and rounding.
 SDL_Rect Around(float x0, float y0, float x1, float y1) {
     const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
@@ -34,53 +29,8 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// Few large rectangles replay faster than many small ones that overlap: merge while a
-// merge costs little more area than the two apart, and keep at most a handful.
-void Coalesce(std::vector<SDL_Rect>& rects) {
-    constexpr std::size_t MaxRects = 12;
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
-                const SDL_Rect u = Union(rects[i], rects[j]);
-                if (Area(u) <= Area(rects[i]) + Area(rects[j])) {
-                    rects[i] = u;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
-    }
-    while (rects.size() > MaxRects) {
-        std::size_t bestI = 0, bestJ = 1;
-        long long bestGrowth = -1;
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const long long growth = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
-                if (bestGrowth < 0 || growth < bestGrowth) bestGrowth = growth, bestI = i, bestJ = j;
-            }
-        rects[bestI] = Union(rects[bestI], rects[bestJ]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
-    }
-}
-
-// Hundreds of changes at once (a panel opening over the busy farm) would cost the
-// pairwise merging above far more than it saves: pool them first into horizontal bands
-// of the target, one rectangle a band.
-void PoolIntoBands(std::vector<SDL_Rect>& rects, const SDL_Rect& target) {
-    constexpr int Bands = 8;
-    SDL_Rect pooled[Bands];
-    bool used[Bands] = {};
-    const int bandHeight = std::max(1, (target.h + Bands - 1) / Bands);
-    for (const SDL_Rect& r : rects) {
-        const int band = std::clamp((r.y + r.h / 2 - target.y) / bandHeight, 0, Bands - 1);
-        pooled[band] = used[band] ? Union(pooled[band], r) : r;
-        used[band] = true;
-    }
-    rects.clear();
-    for (int band = 0; band < Bands; ++band)
-        if (used[band]) rects.push_back(pooled[band]);
-}
+// How far the comparison looks ahead for a call that came or went.
+constexpr std::size_t LookAhead = 8;
 
 }  // namespace
 
@@ -136,12 +86,15 @@ bool DrawList::AddGeometry(SDL_Texture* texture, std::uint64_t serial, const SDL
 }
 
 bool DrawList::AddCopy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* source, const SDL_FRect& dst,
-                       SDL_Color tint, double angle, const SDL_Rect& clip, SDL_RendererFlip flip) {
-    if (!texture || dst.w <= 0 || dst.h <= 0 || tint.a == 0) return false;
+                       SDL_Color tint, double angle, const SDL_Rect& clip, SDL_RendererFlip flip,
+                       SDL_BlendMode blend, const SDL_Surface* pixels) {
+    if (!texture || dst.w <= 0 || dst.h <= 0 || (tint.a == 0 && blend == SDL_BLENDMODE_BLEND)) return false;
     DrawCommand command;
     command.kind = DrawCommand::Kind::Copy;
+    command.blend = blend;
     command.texture = texture;
     command.textureSerial = serial;
+    command.pixels = pixels;
     command.hasSource = source != nullptr;
     if (source) command.source = *source;
     command.target = dst;
@@ -179,11 +132,53 @@ bool DrawList::Same(const DrawList& a, const DrawCommand& ca, const DrawList& b,
     return false;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
+void DrawList::MoveLastTo(DrawList& other) {
+    if (commands.empty()) return;
+    DrawCommand command = commands.back();
+    commands.pop_back();
+    if (command.kind == DrawCommand::Kind::Geometry) {
+        // A call's vertices and indices are the last ones recorded.
+        const auto firstVertex = static_cast<std::ptrdiff_t>(command.firstVertex);
+        const auto firstIndex = static_cast<std::ptrdiff_t>(command.firstIndex);
+        command.firstVertex = static_cast<std::uint32_t>(other.vertices.size());
+        command.firstIndex = static_cast<std::uint32_t>(other.indices.size());
+        other.vertices.insert(other.vertices.end(), vertices.begin() + firstVertex, vertices.end());
+        other.indices.insert(other.indices.end(), indices.begin() + firstIndex, indices.end());
+        vertices.resize(static_cast<std::size_t>(firstVertex));
+        indices.resize(static_cast<std::size_t>(firstIndex));
+    }
+    other.commands.push_back(command);
+}
+
+namespace {
+
+// A copy pixel for pixel (as SDL's software renderer sees it: the source within the
+// picture, the target's corner and size truncated to whole pixels), which SoftBlend can
+// blend straight into the surface; `from` is then the source.
+bool BlendsDirectly(const DrawCommand& c, const SDL_Surface* surface, SDL_Rect& from) {
+    if (!surface || !c.pixels || c.kind != DrawCommand::Kind::Copy || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 ||
+        c.flip != SDL_FLIP_NONE)
+        return false;
+    const SDL_Rect whole{0, 0, c.pixels->w, c.pixels->h};
+    from = c.hasSource ? Intersect(c.source, whole) : whole;
+    return from.w > 0 && from.h > 0 && static_cast<int>(c.target.w) == from.w && static_cast<int>(c.target.h) == from.h &&
+           SoftBlend::Handles(*c.pixels, *surface, c.color);
+}
+
+}  // namespace
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* surface) const {
     for (const DrawCommand& c : commands) {
         const SDL_Rect touched = Intersect(c.bounds, area);
         if (Empty(touched)) continue;
         const SDL_Rect clip = Intersect(c.clip, area);
+        if (SDL_Rect from; BlendsDirectly(c, surface, from)) {
+            // What SDL still holds queued is drawn first, so the order stays.
+            SDL_RenderFlush(renderer);
+            SoftBlend::Blend(*c.pixels, from, *surface, {static_cast<int>(c.target.x), static_cast<int>(c.target.y)}, clip,
+                             c.color);
+            continue;
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         switch (c.kind) {
             case DrawCommand::Kind::Fill:
@@ -205,7 +200,7 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
             case DrawCommand::Kind::Copy:
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
                 if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
                     SDL_RenderCopyF(renderer, c.texture, c.hasSource ? &c.source : nullptr, &c.target);
@@ -219,37 +214,39 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void DamageBetween(const DrawList& drawn, const DrawList& next, std::vector<SDL_Rect>& out) {
-    out.clear();
+void MarkDamage(const DrawList& drawn, const DrawList& next, TileGrid& grid) {
     if (!SameRect(drawn.TargetRect(), next.TargetRect())) {
-        out.push_back(next.TargetRect());
+        grid.MarkAll();
         return;
     }
+    // Calls are paired in order; a pixel outside every marked call then sees the same
+    // calls in the same order in both frames. An animation changes a call in place; a
+    // call that came or went is found by looking a few calls ahead on either side.
     const auto& a = drawn.Commands();
     const auto& b = next.Commands();
-    auto add = [&out](const SDL_Rect& r) {
-        // Most changes repeat the last rectangle or sit inside it (a text and its outline).
-        if (!out.empty() && SameRect(Intersect(out.back(), r), r)) return;
-        out.push_back(r);
-    };
-    if (a.size() == b.size()) {
-        // An animation changes values, not the number of calls: compare call by call.
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!DrawList::Same(drawn, a[i], next, b[i])) add(a[i].bounds), add(b[i].bounds);
-    } else {
-        // Calls came or went: what lies between the equal start and the equal end changed.
-        std::size_t front = 0;
-        while (front < a.size() && front < b.size() && DrawList::Same(drawn, a[front], next, b[front])) ++front;
-        std::size_t back = 0;
-        while (back < a.size() - front && back < b.size() - front &&
-               DrawList::Same(drawn, a[a.size() - 1 - back], next, b[b.size() - 1 - back]))
-            ++back;
-        for (std::size_t i = front; i < a.size() - back; ++i) add(a[i].bounds);
-        for (std::size_t i = front; i < b.size() - back; ++i) add(b[i].bounds);
+    auto same = [&](std::size_t i, std::size_t j) { return DrawList::Same(drawn, a[i], next, b[j]); };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (same(i, j)) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t gone = 0, came = 0;
+        for (std::size_t d = 1; d <= LookAhead && !gone && !came; ++d) {
+            if (i + d < a.size() && same(i + d, j)) gone = d;
+            else if (j + d < b.size() && same(i, j + d)) came = d;
+        }
+        if (gone) {
+            for (; gone > 0; --gone) grid.Mark(a[i++].bounds);
+        } else if (came) {
+            for (; came > 0; --came) grid.Mark(b[j++].bounds);
+        } else {
+            grid.Mark(a[i++].bounds);
+            grid.Mark(b[j++].bounds);
+        }
     }
-    constexpr std::size_t MaxLooseRects = 64;
-    if (out.size() > MaxLooseRects) PoolIntoBands(out, next.TargetRect());
-    Coalesce(out);
+    for (; i < a.size(); ++i) grid.Mark(a[i].bounds);
+    for (; j < b.size(); ++j) grid.Mark(b[j].bounds);
 }
 
 }  // namespace Tallgrass::Engine

@@ -9,6 +9,10 @@
 //
 // A frame that draws what the last one drew costs the comparison and nothing else; the
 // application then also skips presenting it.
+//
+// The comparison pairs the two lists' calls in order (a call that came or went is
+// skipped over by a short look ahead), so a call added in the middle of the frame costs
+// its own pixels, not everything between it and the end.
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +29,8 @@ struct DrawCommand {
     // Textures are compared by serial: a freed texture's address may come back for another.
     std::uint64_t textureSerial = 0;
     SDL_Texture* texture = nullptr;
+    // The texture's pixels, when kept: a copy onto a surface may then skip SDL.
+    const SDL_Surface* pixels = nullptr;
     bool hasSource = false;
     SDL_Rect source{};
     SDL_Rect fill{};
@@ -37,6 +43,8 @@ struct DrawCommand {
     SDL_Rect bounds{};
 };
 
+class TileGrid;
+
 class DrawList {
 public:
     void Reset(SDL_Rect targetRect);
@@ -47,7 +55,10 @@ public:
     bool AddGeometry(SDL_Texture* texture, std::uint64_t serial, const SDL_Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount, const SDL_Rect& clip);
     bool AddCopy(SDL_Texture* texture, std::uint64_t serial, const SDL_Rect* source, const SDL_FRect& target,
-                 SDL_Color tint, double angle, const SDL_Rect& clip, SDL_RendererFlip flip = SDL_FLIP_NONE);
+                 SDL_Color tint, double angle, const SDL_Rect& clip, SDL_RendererFlip flip = SDL_FLIP_NONE,
+                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND, const SDL_Surface* pixels = nullptr);
+    // Moves the last call recorded here to the end of `other`.
+    void MoveLastTo(DrawList& other);
 
     std::size_t Size() const { return commands.size(); }
     const std::vector<DrawCommand>& Commands() const { return commands; }
@@ -55,8 +66,10 @@ public:
     // Whether two recorded calls draw the same pixels.
     static bool Same(const DrawList& a, const DrawCommand& ca, const DrawList& b, const DrawCommand& cb);
 
-    // Runs the calls, each clipped to `area` as well as to its own clip.
-    void Replay(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    // Runs the calls, each clipped to `area` as well as to its own clip. `surface`: the
+    // renderer's target when it is one (headless), which tinted copies of kept pixels
+    // are blended into directly (see SoftBlend).
+    void Replay(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* surface = nullptr) const;
 
 private:
     bool Push(DrawCommand command);
@@ -67,8 +80,8 @@ private:
     std::vector<int> indices;
 };
 
-// The pixels where `drawn` and `next` differ, as a few rectangles (empty: the same
-// picture). `out` is reused from frame to frame.
-void DamageBetween(const DrawList& drawn, const DrawList& next, std::vector<SDL_Rect>& out);
+// Marks in `grid` the pixels where `drawn` and `next` may differ (nothing: the same
+// picture).
+void MarkDamage(const DrawList& drawn, const DrawList& next, TileGrid& grid);
 
 }  // namespace Tallgrass::Engine

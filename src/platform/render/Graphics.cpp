@@ -13,6 +13,8 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/StaticLayer.h"
+#include "platform/render/TileGrid.h"
 
 namespace Tallgrass::Engine {
 namespace {
@@ -65,17 +67,22 @@ struct Graphics::CachedTexture {
     float width = 0, height = 0;
     bool transient = false;  // text: dropped when unused
     std::uint64_t lastUsed = 0;
-    std::unordered_map<const SDL_Texture*, std::uint64_t>* serials = nullptr;
+    // Its pixels, kept where copies may be blended without SDL (headless).
+    SDL_Surface* pixels = nullptr;
+    std::unordered_map<const SDL_Texture*, TextureInfo>* serials = nullptr;
     ~CachedTexture() {
+        if (pixels) SDL_FreeSurface(pixels);
         if (!texture) return;
         if (serials) serials->erase(texture);
         SDL_DestroyTexture(texture);
     }
 };
 
-Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library)
+Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library, SDL_Surface* surface)
     : renderer(r), letterbox(box), sprites(library), fonts(std::make_unique<FontLibrary>()),
-      drawn(std::make_unique<DrawList>()), next(std::make_unique<DrawList>()) {
+      drawn(std::make_unique<DrawList>()), next(std::make_unique<DrawList>()), damageGrid(std::make_unique<TileGrid>()),
+      targetSurface(surface), targetFormat(surface ? surface->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}),
+      layer(std::make_unique<StaticLayer>()) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     next->Reset(TargetRect());
 }
@@ -84,8 +91,14 @@ Graphics::~Graphics() {
     for (auto& [key, surface] : sourceSurfaces)
         if (surface) SDL_FreeSurface(surface);
     textures.clear();
+    layer.reset();
     if (offscreen) SDL_DestroyTexture(offscreen);
     fonts.reset();
+}
+
+void Graphics::Invalidate() {
+    fullRedraw = true;
+    layer->Invalidate();
 }
 
 void Graphics::SetLetterbox(const Letterbox& value) {
@@ -103,13 +116,17 @@ void Graphics::Adopt(CachedTexture& cached, SDL_Surface* surface) {
     cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!cached.texture) return;
     cached.serials = &serials;
-    serials[cached.texture] = ++lastSerial;
+    Uint32 format = 0;
+    if (targetSurface && SDL_QueryTexture(cached.texture, &format, nullptr, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888)
+        cached.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    serials[cached.texture] = TextureInfo{++lastSerial, cached.pixels};
 }
 
-std::uint64_t Graphics::SerialOf(const SDL_Texture* texture) const {
-    if (!texture) return 0;
+Graphics::TextureInfo Graphics::InfoOf(const SDL_Texture* texture) const {
+    if (!texture) return {};
     auto it = serials.find(texture);
-    return it == serials.end() ? 0 : it->second;
+    return it == serials.end() ? TextureInfo{} : it->second;
 }
 
 void Graphics::UseOffscreenTarget(bool value) {
@@ -138,22 +155,47 @@ SDL_Texture* Graphics::OffscreenTarget() {
 
 bool Graphics::Flush() {
     SDL_Texture* target = useOffscreen ? OffscreenTarget() : nullptr;
+    damageGrid->Reset(next->TargetRect());
     if (fullRedraw) {
-        damage.assign(1, next->TargetRect());
+        damageGrid->MarkAll();
         fullRedraw = false;
     } else {
-        DamageBetween(*drawn, *next, damage);
+        MarkDamage(*drawn, *next, *damageGrid);
     }
+    if (layering) layer->Flush(renderer, *damageGrid);
+    else layer->Invalidate();
+    staticWanted = staticSeen && layerAllowed;
+    staticSeen = false;
+    if (!staticWanted) layer->Release();
+    damageGrid->Rectangles(damage);
     if (!damage.empty()) {
         if (target) SDL_SetRenderTarget(renderer, target);
-        for (const SDL_Rect& area : damage) next->Replay(renderer, area);
+        for (const SDL_Rect& area : damage) next->Replay(renderer, area, target ? nullptr : targetSurface);
         if (target) SDL_SetRenderTarget(renderer, nullptr);
     }
     damagedPixels = 0;
     for (const SDL_Rect& area : damage) damagedPixels += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
     std::swap(drawn, next);
     next->Reset(TargetRect());
+    layering = false;
     return !damage.empty();
+}
+
+void Graphics::SetStatic(bool value) {
+    recordingStatic = value;
+    staticSeen = staticSeen || value;
+}
+
+void Graphics::UseStaticLayer(bool value) {
+    if (layerAllowed == value) return;
+    layerAllowed = value;
+    Invalidate();
+}
+
+std::size_t Graphics::StaticLayerCallCount() const { return staticWanted ? layer->CallCount() : 0; }
+
+void Graphics::Recorded(bool added) {
+    if (added && layering) layer->Route(*next, recordingStatic);
 }
 
 void Graphics::PresentTo(SDL_Renderer* windowRenderer) {
@@ -203,13 +245,15 @@ static SDL_FRect ToWindowRect(const Letterbox& box, const Rect& r) {
 
 void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Color& tint,
                     float angleDegrees, bool mirrored) {
-    next->AddCopy(texture, SerialOf(texture), src, dst, ToSdl(tint), angleDegrees == 0 ? 0.0 : -angleDegrees,
-                  CurrentClip(), mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const TextureInfo info = InfoOf(texture);
+    Recorded(next->AddCopy(texture, info.serial, src, dst, ToSdl(tint), angleDegrees == 0 ? 0.0 : -angleDegrees,
+                           CurrentClip(), mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, SDL_BLENDMODE_BLEND,
+                           info.pixels));
 }
 
 void Graphics::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-    next->AddGeometry(texture, SerialOf(texture), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                      static_cast<int>(indices.size()), CurrentClip());
+    Recorded(next->AddGeometry(texture, InfoOf(texture).serial, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()), CurrentClip()));
 }
 
 // Whole pixels, so neighbouring pieces of one shape neither overlap nor leave gaps.
@@ -243,22 +287,34 @@ static SDL_Surface* Downscaled(SDL_Surface* source, int width, int height) {
 }
 
 void Graphics::Clear(const Color& color, const Color& bars) {
-    // A clear starts the frame's drawing again: it covers every pixel.
+    // A clear starts the frame's drawing again: it covers every pixel. With static calls
+    // in the last frame, this one begins with the copy of their layer, and the clear is
+    // the layer's first call.
     clips.clear();
-    next->Reset(TargetRect());
+    const SDL_Rect target = TargetRect();
+    next->Reset(target);
+    layering = layerAllowed && staticWanted && layer->Begin(renderer, target, targetFormat, lastSerial);
+    if (layering) {
+        const SDL_FRect whole{0, 0, static_cast<float>(target.w), static_cast<float>(target.h)};
+        next->AddCopy(layer->Texture(), layer->Serial(), nullptr, whole, SDL_Color{255, 255, 255, 255}, 0, target,
+                      SDL_FLIP_NONE, SDL_BLENDMODE_NONE);
+    }
+    const bool wasStatic = recordingStatic;
+    recordingStatic = true;
     const Rect v = letterbox.Viewport();
     const bool noBars = v.x < 0.5f && v.y < 0.5f;
     SDL_Color b = ToSdl(noBars ? color : bars);
     b.a = 255;
-    next->AddFill(TargetRect(), b, SDL_BLENDMODE_NONE, TargetRect());
+    Recorded(next->AddFill(target, b, SDL_BLENDMODE_NONE, target));
     if (!noBars) FillWindowRect(SnapRect(ToWindowRect(letterbox, {0, 0, letterbox.logicalSize.x, letterbox.logicalSize.y})), color.WithAlpha(1));
+    recordingStatic = wasStatic;
 }
 
 // Opaque fills skip blending: the software renderer then fills whole rows at once.
 void Graphics::FillWindowRect(const SDL_Rect& w, const Color& c) {
     if (c.a <= 0 || w.w <= 0 || w.h <= 0) return;
     const SDL_Color s = ToSdl(c);
-    next->AddFill(w, s, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, CurrentClip());
+    Recorded(next->AddFill(w, s, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, CurrentClip()));
 }
 
 void Graphics::FillRect(const Rect& r, const Color& c) { FillWindowRect(SnapRect(ToWindowRect(letterbox, r)), c); }

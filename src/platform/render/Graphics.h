@@ -16,6 +16,11 @@
 //
 // Drawing calls are recorded and run by Flush, which compares the frame with the one it
 // drew last and redraws only the pixels where they differ. A frame begins with Clear.
+//
+// Calls made between SetStatic(true) and SetStatic(false) come from things that stay put
+// (the scene renderer marks those of static renderers): they are kept in a layer drawn
+// once (see StaticLayer), and a damaged region draws one copy of it plus what moves. The
+// picture is the same with the layer or without it (UseStaticLayer(false)).
 
 #include <cstdint>
 #include <map>
@@ -45,10 +50,16 @@ namespace Tallgrass::Engine {
 class DrawList;
 class FontLibrary;
 class SpriteLibrary;
+class StaticLayer;
+class TileGrid;
 
 class Graphics {
 public:
-    Graphics(SDL_Renderer* renderer, Letterbox letterbox, const SpriteLibrary* sprites);
+    // `targetSurface`: the renderer's own target when it is a surface (headless). The
+    // layer of static drawing takes its pixel format, so that it blends exactly as the
+    // target does, and tinted copies are blended into it directly (see SoftBlend).
+    Graphics(SDL_Renderer* renderer, Letterbox letterbox, const SpriteLibrary* sprites,
+             SDL_Surface* targetSurface = nullptr);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -90,11 +101,16 @@ public:
     void PushClip(const Rect& r);
     void PopClip();
 
+    // Whether the calls that follow come from something that stays put (see above).
+    void SetStatic(bool value);
+    // Draws static calls into their layer (the default) or in line with the others.
+    void UseStaticLayer(bool value);
+
     // Draws what the recorded frame changed since the last flush into the target (the
     // renderer's own, or the offscreen texture). True when any pixel was drawn.
     bool Flush();
     // The next flush draws every pixel (the target's contents were lost).
-    void Invalidate() { fullRedraw = true; }
+    void Invalidate();
     // Windowed renderers lose their back buffer at every present: draw into a texture of
     // the window's size that keeps the picture, and copy it over to present.
     void UseOffscreenTarget(bool value);
@@ -105,6 +121,8 @@ public:
     // Pixels drawn by the last flush, and calls in the last flushed frame (benchmarks).
     std::uint64_t DamagedPixels() const { return damagedPixels; }
     std::size_t RecordedCallCount() const;
+    // Calls the last flush kept in the layer of static drawing.
+    std::size_t StaticLayerCallCount() const;
 
     // Drops text textures that were not drawn for a while; call once per rendered frame.
     void EndFrame();
@@ -116,13 +134,20 @@ private:
     void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,
                         bool mirrored);
     void Adopt(CachedTexture& cached, SDL_Surface* surface);
-    std::uint64_t SerialOf(const SDL_Texture* texture) const;
+    // A texture's serial and, when kept, its pixels.
+    struct TextureInfo {
+        std::uint64_t serial = 0;
+        const SDL_Surface* pixels = nullptr;
+    };
+    TextureInfo InfoOf(const SDL_Texture* texture) const;
     SDL_Rect TargetRect() const;
     SDL_Rect CurrentClip() const;
     SDL_Texture* OffscreenTarget();
     void Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Color& tint, float angleDegrees,
               bool mirrored = false);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // After each call recorded: a static one may go to the layer.
+    void Recorded(bool added);
     SDL_Texture* ImageTexture(const std::string& file, float& w, float& h);
     SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
     // The picture of `sourceKey` at exactly width x height pixels (cached), or `source`.
@@ -150,12 +175,24 @@ private:
     // Recording: the frame being drawn and the one on the target now.
     std::unique_ptr<DrawList> drawn, next;
     std::vector<SDL_Rect> damage;
+    std::unique_ptr<TileGrid> damageGrid;
     std::uint64_t damagedPixels = 0;
     bool fullRedraw = true;
+    SDL_Surface* targetSurface;
+    std::uint32_t targetFormat;
+    // The layer of static drawing: whether it may be used, whether this frame uses it,
+    // whether the calls now recorded are static, and whether this frame and the last
+    // one made any (a frame uses the layer when the last one had static calls).
+    std::unique_ptr<StaticLayer> layer;
+    bool layerAllowed = true;
+    bool layering = false;
+    bool recordingStatic = false;
+    bool staticSeen = false;
+    bool staticWanted = false;
     bool useOffscreen = false;
     SDL_Texture* offscreen = nullptr;
     struct { int x = 0, y = 0; } offscreenSize;
-    std::unordered_map<const SDL_Texture*, std::uint64_t> serials;
+    std::unordered_map<const SDL_Texture*, TextureInfo> serials;
     std::uint64_t lastSerial = 0;
     // Kept between calls so that a steady frame allocates nothing.
     std::string keyScratch, sourceKeyScratch;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/math/Rect.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
 namespace Tallgrass::Engine {
@@ -22,10 +23,19 @@ public:
     Renderer() { AddKind(Kind); }
 
     int sortingOrder = 0;
+    // It stays put: the ground, a fence, a tree. What it draws is kept in a layer drawn
+    // once and redrawn only when it changes or the camera moves (see Graphics). A hint:
+    // a static renderer that does change still shows right, at the cost of redrawing
+    // the layer there.
+    bool isStatic = false;
 
     virtual void Draw(Graphics& graphics, const Camera& camera) const = 0;
     // Logical screen rectangle the drawing covers (for culling and visibility).
     virtual std::optional<Rect> ScreenBounds(const Camera& camera) const = 0;
+    // How far from the screen point of its world position (`position`) anything it
+    // draws can lie, in logical pixels: a quick bound, so that the frame skips renderers
+    // that cannot be on screen without working out their bounds. No bound by default.
+    virtual float ScreenReach(const Camera& camera, Vector3 position) const;
     // Whether `camera` sees any of it (enabled, active and on screen).
     bool IsVisibleFrom(const Camera& camera) const;
 };

@@ -26,17 +26,31 @@ struct WorldItem {
     std::size_t order;  // scene order breaks ties: std::stable_sort would allocate
 };
 
+// Renderers whose drawing cannot reach the screen are left out before they are sorted.
 void DrawWorld(const Scene& scene, Graphics& graphics, const Camera& camera, std::vector<WorldItem>& items) {
     items.clear();
-    for (Component* c : scene.ActiveComponents())
-        if (const auto* r = ComponentAs<Renderer>(c))
-            items.push_back({r, camera.WorldToScreenPoint(r->GetTransform().Position()).y, items.size()});
+    const Camera::Projection& view = camera.CurrentProjection();
+    const float width = camera.screenSize.x, height = camera.screenSize.y;
+    std::size_t order = 0;
+    for (Component* c : scene.ActiveComponents()) {
+        const auto* r = ComponentAs<Renderer>(c);
+        if (!r) continue;
+        const Vector3 position = r->GetTransform().Position();
+        const Vector3 p = view.WorldToScreenPoint(position);
+        const float reach = r->ScreenReach(camera, position);
+        if (p.x + reach < 0 || p.x - reach > width || p.y + reach < 0 || p.y - reach > height) continue;
+        items.push_back({r, p.y, order++});
+    }
     std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
         if (a.screenY != b.screenY) return a.screenY > b.screenY;
         return a.order < b.order;
     });
-    for (const WorldItem& item : items) item.renderer->Draw(graphics, camera);
+    for (const WorldItem& item : items) {
+        graphics.SetStatic(item.renderer->isStatic);
+        item.renderer->Draw(graphics, camera);
+    }
+    graphics.SetStatic(false);
 }
 
 void DrawScrollbar(Graphics& graphics, const ScrollRect& scroll, const Rect& viewport, float alpha) {
@@ -99,12 +113,17 @@ SceneRenderCache::~SceneRenderCache() = default;
 
 void RenderScene(const Scene& scene, Graphics& graphics, SceneRenderCache& cache) {
     graphics.Clear(scene.background);
-    if (const Camera* camera = scene.MainCamera()) DrawWorld(scene, graphics, *camera, cache.buffers->world);
+    const Camera* camera = scene.MainCamera();
+    if (camera) {
+        camera->HoldProjection(true);
+        DrawWorld(scene, graphics, *camera, cache.buffers->world);
+    }
     CanvasesInDrawOrder(scene, cache.buffers->canvases);
     for (const Canvas* canvas : cache.buffers->canvases) {
         if (canvas->IsWorldSpace() && !canvas->EffectiveCamera()) continue;
         DrawUI(canvas->Object(), graphics, *canvas, 1, RectTransform::RootFrame(*canvas));
     }
+    if (camera) camera->HoldProjection(false);
 }
 
 }  // namespace Tallgrass::Engine

@@ -25,6 +25,7 @@ public:
 
     void Draw(Graphics& graphics, const Camera& camera) const override;
     std::optional<Rect> ScreenBounds(const Camera& camera) const override;
+    float ScreenReach(const Camera& camera, Vector3 position) const override;
 
 private:
     // The card's width factor from its turn about the vertical axis: 1 facing the

@@ -23,6 +23,13 @@ std::optional<Rect> TextRenderer::ScreenBounds(const Camera& camera) const {
     return Rect{p.x - width / 2, p.y - height / 2, width, height * 1.3f};
 }
 
+float TextRenderer::ScreenReach(const Camera& camera, Vector3 position) const {
+    // Glyphs and their outline: generously more than the box the text is centred in.
+    const float height = style.fontSize * GetTransform().ScaleBound() * camera.PixelsPerUnit();
+    return std::fabs(position.y) * camera.PixelsPerUnit() + height * static_cast<float>(text.size() + 2) * 2 +
+           style.outlineWidth * 2 + 4;
+}
+
 void TextRenderer::Draw(Graphics& graphics, const Camera& camera) const {
     const auto bounds = ScreenBounds(camera);
     if (!bounds || style.color.a <= 0 || !camera.IsOnScreen(*bounds)) return;

@@ -20,6 +20,7 @@ public:
 
     void Draw(Graphics& graphics, const Camera& camera) const override;
     std::optional<Rect> ScreenBounds(const Camera& camera) const override;
+    float ScreenReach(const Camera& camera, Vector3 position) const override;
 };
 
 }  // namespace Tallgrass::Engine

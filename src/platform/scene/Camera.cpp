@@ -12,19 +12,34 @@ Vector3 Camera::ViewportToWorldPoint(Vector2 viewport, float depth) const {
            t.Forward() * depth;
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Transform& t = GetTransform();
-    const Vector3 d = world - t.Position();
-    const float halfHeight = orthographicSize;
-    const float halfWidth = orthographicSize * Aspect();
-    return {(Vector3::Dot(d, t.Right()) / halfWidth + 1) / 2, (Vector3::Dot(d, t.Up()) / halfHeight + 1) / 2,
-            Vector3::Dot(d, t.Forward())};
+void Camera::HoldProjection(bool value) const {
+    held = false;
+    if (value) CurrentProjection();
+    held = value;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Vector3 v = WorldToViewportPoint(world);
-    return {v.x * screenSize.x, v.y * screenSize.y, v.z};
+const Camera::Projection& Camera::CurrentProjection() const {
+    if (held) return projection;
+    const Transform& t = GetTransform();
+    const Vector3 position = t.Position();
+    const Quaternion rotation = t.Rotation();
+    if (!projected || !(rotation == projectedRotation)) {
+        projection.right = rotation * Vector3::Right();
+        projection.up = rotation * Vector3::Up();
+        projection.forward = rotation * Vector3::Forward();
+        projectedRotation = rotation;
+        projected = true;
+    }
+    projection.position = position;
+    projection.halfHeight = orthographicSize;
+    projection.halfWidth = orthographicSize * Aspect();
+    projection.screenSize = screenSize;
+    return projection;
 }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return CurrentProjection().WorldToViewportPoint(world); }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return CurrentProjection().WorldToScreenPoint(world); }
 
 Ray Camera::ViewportPointToRay(Vector2 viewport) const {
     return Ray{ViewportToWorldPoint(viewport, nearClipPlane), GetTransform().Forward().Normalized()};

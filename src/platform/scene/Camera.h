@@ -13,6 +13,7 @@
 //   camera.WorldToScreenPoint(w);  camera.ScreenPointToRay(p);  camera.ViewportPointToRay(v);
 //   camera.PixelsPerUnit();             screen pixels per world unit at the current zoom
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -32,6 +33,28 @@ public:
     float farClipPlane = 1000;
     // Logical screen size this camera renders to.
     Vector2 screenSize{1080, 1920};
+
+    // The camera's placement as it is now, for projecting many points: what
+    // WorldToScreenPoint computes, with the camera's axes worked out once.
+    struct Projection {
+        Vector3 position, right, up, forward;
+        float halfWidth = 1, halfHeight = 1;
+        Vector2 screenSize;
+        Vector3 WorldToViewportPoint(Vector3 world) const {
+            const Vector3 d = world - position;
+            return {(Vector3::Dot(d, right) / halfWidth + 1) / 2, (Vector3::Dot(d, up) / halfHeight + 1) / 2,
+                    Vector3::Dot(d, forward)};
+        }
+        Vector3 WorldToScreenPoint(Vector3 world) const {
+            const Vector3 v = WorldToViewportPoint(world);
+            return {v.x * screenSize.x, v.y * screenSize.y, v.z};
+        }
+    };
+    // Kept while the camera's world position and rotation stay as they were.
+    const Projection& CurrentProjection() const;
+    // While a frame is drawn nothing moves (a draw only reads the scene): the drawing
+    // holds the projection, and its thousands of points skip the check.
+    void HoldProjection(bool value) const;
 
     float Aspect() const { return screenSize.x / screenSize.y; }
     float PixelsPerUnit() const { return screenSize.y / (2 * orthographicSize); }
@@ -53,6 +76,12 @@ public:
     // The world rectangle the camera sees, projected to screen space: everything whose
     // screen rectangle overlaps {0, 0, screen size} is on screen.
     bool IsOnScreen(const Rect& screenRect) const;
+
+private:
+    mutable Projection projection;
+    mutable Quaternion projectedRotation;
+    mutable bool projected = false;
+    mutable bool held = false;
 };
 
 }  // namespace Tallgrass::Engine

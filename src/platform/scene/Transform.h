@@ -10,6 +10,11 @@
 //   t.Right(), t.Up(), t.Forward()      the object's axes in world space
 //   t.Translate(delta, Space::Self)     move along its own axes (or the world's)
 //
+// Most objects neither turn nor scale (a pen on its field, the field on the farm): their
+// world values are sums of the local positions, worked out without matrices. The sums
+// are the very numbers the matrices give (a rotation of exactly none multiplies by ones
+// and zeros), so the fast way and the matrix way never disagree.
+//
 // For an object with a RectTransform (UI), localPosition.x/y is an extra offset in canvas
 // units on top of the anchored layout, localScale scales around the pivot and the z of
 // localRotation's Euler angles turns images.
@@ -43,8 +48,11 @@ public:
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& world);
     Vector3 LossyScale() const;
+    // No length in the object's own space is longer in the world than this many times
+    // (the largest scale of each transform up the chain, multiplied: turns keep lengths).
+    float ScaleBound() const;
 
-    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
+    Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Rotation().Inverse() * world; }
@@ -54,6 +62,12 @@ public:
     Vector3 Forward() const { return TransformDirection(Vector3::Forward()); }
 
     void Translate(Vector3 delta, Space relativeTo = Space::Self);
+
+    // Neither turned nor scaled relative to its parent.
+    bool IsPlain() const { return localRotation == Quaternion::Identity() && localScale == Vector3::One(); }
+    // True when this transform and every parent are plain; `position` is then the world
+    // position.
+    bool PlainPosition(Vector3& position) const;
 
 private:
     SceneObject& object;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Servarium.h"
+
 namespace Tallgrass::Tweening {
 
 int TweenRunner::Start(const TweenOptions& options, StepAction onStep, Action onComplete) {
@@ -15,8 +17,12 @@ int TweenRunner::Start(const TweenOptions& options, StepAction onStep, Action on
 }
 
 int TweenRunner::DelayedCall(float interval, int repeat, Action action, const void* target) {
+    return Every(TweenOptions().On(target).Over(interval).Looping(repeat), std::move(action));
+}
+
+int TweenRunner::Every(const TweenOptions& options, Action action) {
     Entry entry;
-    entry.options = TweenOptions().On(target).Over(interval).Looping(repeat);
+    entry.options = options;
     entry.onCycleEnd = std::move(action);
     return Add(std::move(entry));
 }
@@ -70,7 +76,8 @@ int TweenRunner::CountOn(const void* target) const {
 bool TweenRunner::AnyMoving() const {
     for (const auto* list : {&active, &started})
         for (const Entry& entry : *list)
-            if (!entry.cancelled && !entry.finished && entry.onStep && entry.delayLeft <= 0.f) return true;
+            if (!entry.cancelled && !entry.finished && entry.onStep && entry.delayLeft <= 0.f && !Held(entry))
+                return true;
     return false;
 }
 
@@ -103,7 +110,21 @@ float TweenRunner::Progress(const Entry& entry, int cycle, float fraction) const
     return entry.options.ease ? entry.options.ease(p) : p;
 }
 
+// Back to the start pose once; the delay, if any, is waited again when motion returns. A
+// tween still in its delay has moved nothing and is left where it is.
+void TweenRunner::Rest(Entry& e) {
+    if (e.resting) return;
+    e.resting = true;
+    const bool moved = e.delayLeft <= 0.f;
+    e.delayLeft = e.options.delay;
+    e.elapsed = 0.f;
+    e.cyclesDone = 0;
+    if (moved && e.onStep) e.onStep(Progress(e, 0, 0.f));
+}
+
 void TweenRunner::Run(Entry& e, float deltaTime) {
+    if (Held(e)) return Rest(e);
+    e.resting = false;
     if (e.delayLeft > 0.f) {
         e.delayLeft -= deltaTime;
         if (e.delayLeft > 0.f) return;
@@ -146,6 +167,11 @@ void TweenRunner::Run(Entry& e, float deltaTime) {
         if (duration <= 0.f) return;  // an empty cycle ends once per frame
     }
     if (e.onStep) e.onStep(Progress(e, e.cyclesDone, e.elapsed / duration));
+}
+
+bool IsMotionReduced() {
+    const auto* runner = Servarium::RequestIfRegistered<TweenRunner>();
+    return runner && runner->ReduceMotion();
 }
 
 }  // namespace Tallgrass::Tweening

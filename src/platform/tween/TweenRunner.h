@@ -22,6 +22,9 @@ struct TweenOptions {
     int loops = 1;                 // cycles to run; -1 runs without end
     LoopType loopType = LoopType::Restart;
     EaseFunction ease;             // empty runs linear
+    // An attention loop (a bob, a pulse, a wobble), not a change the player asked for:
+    // while motion is reduced it rests at its start and does not go on.
+    bool decorative = false;
 
     TweenOptions& On(const void* owner) { target = owner; return *this; }
     TweenOptions& Over(float seconds) { duration = seconds; return *this; }
@@ -32,6 +35,7 @@ struct TweenOptions {
         return *this;
     }
     TweenOptions& With(EaseFunction easing) { ease = std::move(easing); return *this; }
+    TweenOptions& Decorative() { decorative = true; return *this; }
 };
 
 // Interpolation used by value tweens; a type with + - and * float works as it is.
@@ -68,6 +72,14 @@ public:
 
     // Calls `action` every `interval` seconds, `repeat` times in all (-1: without end).
     int DelayedCall(float interval, int repeat, Action action, const void* target = nullptr);
+    // Calls `action` at the end of every cycle of `options` (its duration is the interval).
+    int Every(const TweenOptions& options, Action action);
+
+    // The player's "reduce motion": decorative tweens and calls rest at their start (a
+    // running one is put back there at the next advance) until motion comes back; they
+    // then go on from the start. Other tweens are not touched.
+    void SetReduceMotion(bool value) { reduceMotion = value; }
+    bool ReduceMotion() const { return reduceMotion; }
 
     void Cancel(int id);
     void CancelAll(const void* target);
@@ -92,10 +104,13 @@ private:
         int cyclesDone = 0;
         bool finished = false;
         bool cancelled = false;
+        bool resting = false;  // decorative, held at its start while motion is reduced
     };
 
     int Add(Entry entry);
     void Run(Entry& entry, float deltaTime);
+    void Rest(Entry& entry);
+    bool Held(const Entry& entry) const { return reduceMotion && entry.options.decorative; }
     float Progress(const Entry& entry, int cycle, float fraction) const;
     template <typename Fn>
     void ForEachLive(Fn fn);
@@ -104,6 +119,11 @@ private:
     std::vector<Entry> started;  // started during Advance
     int nextId = 1;
     bool advancing = false;
+    bool reduceMotion = false;
 };
+
+// Whether the scene's runner has motion reduced; false in a scene without one. Components
+// with loops of their own (a pulse, a bob) ask it every frame.
+bool IsMotionReduced();
 
 }  // namespace Tallgrass::Tweening

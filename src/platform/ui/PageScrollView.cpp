@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -103,6 +104,20 @@ void PageScrollView::OnEndDrag(const PointerEventData&) {
     GoToPage(page, true);
 }
 
+// Wheels and touchpads send fractions of a notch: a page turns for every whole notch
+// gathered in one direction. Down (or right) is the next page.
+void PageScrollView::OnScroll(const PointerEventData& data) {
+    if (dragging) return;
+    const float steps = data.scrollDelta.x - data.scrollDelta.y;
+    if (steps == 0 || !std::isfinite(steps)) return;
+    if ((steps > 0) != (wheelSteps > 0)) wheelSteps = 0;
+    wheelSteps += steps;
+    const int pages = static_cast<int>(wheelSteps);
+    if (pages == 0) return;
+    wheelSteps -= static_cast<float>(pages);
+    GoToPage(targetPage + pages, true);
+}
+
 void PageScrollView::LateUpdate(float deltaTime) {
     LayoutPages();
     if (dragging) {
@@ -120,7 +135,8 @@ void PageScrollView::LateUpdate(float deltaTime) {
     }
     const float keep = std::pow(1 - snapSharpness, deltaTime * 60);
     float offset = target + (Offset() - target) * keep;
-    if (std::fabs(offset - target) < 0.5f) offset = target;
+    // With motion reduced the page lands at once.
+    if (std::fabs(offset - target) < 0.5f || Tweening::IsMotionReduced()) offset = target;
     SetOffset(offset);
     if (offset == target) {
         snapping = false;

@@ -4,7 +4,9 @@
 // rectangle is the viewport; `content`'s active children are the pages, laid out side by
 // side, each as wide as the viewport. A drag moves the pages with the finger; on release
 // it snaps to the nearest page, or to the next one when flicked. PageChanged reports the
-// page now in view (after a snap or GoToPage).
+// page now in view (after a snap or GoToPage). The mouse wheel turns a page per notch:
+// down or right for the next one. With motion reduced (the tween runner's setting) a
+// snap lands at once.
 //
 //   auto& pages = obj.AddComponent<PageScrollView>();  pages.content = &contentRect;
 //   pages.GoToPage(2, /*animate*/ false);  pages.CurrentPage();  pages.PageCount();
@@ -18,7 +20,11 @@ namespace Tallgrass::Engine {
 
 class RectTransform;
 
-class PageScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class PageScrollView : public Component,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler,
+                       public IScrollHandler {
 public:
     using KindClass = PageScrollView;
     static constexpr ComponentKind Kind = ComponentKind::PageScrollView;
@@ -39,6 +45,7 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    void OnScroll(const PointerEventData& data) override;
 
 protected:
     void Start() override;
@@ -56,6 +63,7 @@ private:
     bool dragging = false;
     float dragVelocity = 0;
     float lastDrag = 0;
+    float wheelSteps = 0;  // notches gathered towards the next turn
 };
 
 }  // namespace Tallgrass::Engine

@@ -45,6 +45,21 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     SetContentOffset((1 - std::clamp(value, 0.0f, 1.0f)) * ScrollableHeight());
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& child) {
+    const auto* viewport = Object().GetComponent<RectTransform>();
+    if (!content || !viewport) return;
+    velocity = 0;
+    const Rect view = viewport->ScreenRect();
+    const Rect shown = child.ScreenRect();
+    // Screen y grows upwards; the content's offset grows as it moves up.
+    float move = 0;
+    if (shown.YMax() > view.YMax() || shown.height > view.height)
+        move = view.YMax() - shown.YMax();
+    else if (shown.y < view.y)
+        move = view.y - shown.y;
+    if (move != 0) SetContentOffset(ContentOffset() + move * UnitsPerScreenPixel(*this));
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
     dragging = true;
     velocity = 0;

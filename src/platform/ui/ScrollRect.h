@@ -41,6 +41,9 @@ public:
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
     void StopMovement() { velocity = 0; }
+    // Moves the content the least way that shows `child` (a RectTransform inside it)
+    // whole, or its top when it is taller than the viewport; stops any glide.
+    void ScrollIntoView(const RectTransform& child);
     float Velocity() const { return velocity; }
     bool Dragging() const { return dragging; }
     // How far the content can move, in canvas units (0 when it fits).

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -17,6 +18,7 @@
 #include "presentation/animations/IAnimationOnComplete.h"
 #include "presentation/animations/IAnimationOnStart.h"
 #include "presentation/animations/IndicatorMotion.h"
+#include "presentation/animations/ShakeMotion.h"
 
 namespace Tallgrass::Presentation::Animations {
 
@@ -43,6 +45,13 @@ constexpr float IndicatorBobTime = 5.f;
 constexpr float IndicatorSpinTime = 2.f;
 
 TweenRunner& Runner() { return *Tallgrass::Servarium::Request<TweenRunner>(); }
+
+// With motion reduced, a panel's pop-up, fade or slide takes this long: it reads as
+// instant, yet runs the same steps to the same end. Delays stay as they are: they order
+// what comes after what (a collected amount still shows before it goes).
+constexpr float ReducedMotionTime = 0.05f;
+
+float Brief(float time) { return Runner().ReduceMotion() ? std::min(time, ReducedMotionTime) : time; }
 
 // Every tween below is keyed to its object; the guard stops them when the object goes.
 TweenOptions On(SceneObject& target) {
@@ -87,7 +96,7 @@ int PopupObject(SceneObject& target, AnimationCancelType cancelType, float time,
     listeners.Started(transform, AnimationType::Popup);
     return Runner().Value(
         Vector3{0, 0, z}, Vector3{1, 1, z},
-        On(target).Over(time).After(delay).With(Eased(AnimationsController::Ease::OutBack)),
+        On(target).Over(Brief(time)).After(delay).With(Eased(AnimationsController::Ease::OutBack)),
         [&transform](const Vector3& scale) { transform.localScale = scale; },
         [&transform, listeners] { listeners.Completed(transform, AnimationType::Popup); });
 }
@@ -100,7 +109,7 @@ int FadeOutObject(SceneObject& target, AnimationCancelType cancelType, float tim
     Transform& transform = target.GetTransform();
     listeners.Started(transform, AnimationType::Fadeout);
     return Runner().Value(
-        1.f, 0.f, On(target).Over(time).After(delay).With(Eased(AnimationsController::Ease::OutQuart)),
+        1.f, 0.f, On(target).Over(Brief(time)).After(delay).With(Eased(AnimationsController::Ease::OutQuart)),
         [group](const float& alpha) {
             if (group) group->alpha = alpha;
         },
@@ -120,7 +129,7 @@ int FadeInObject(SceneObject& target, AnimationsController::Ease easeType, Scene
     startAction();
     listeners.Started(transform, AnimationType::FadeIn);
     return Runner().Value(
-        0.f, 1.f, On(target).Over(time).After(delay).With(Eased(easeType)),
+        0.f, 1.f, On(target).Over(Brief(time)).After(delay).With(Eased(easeType)),
         [group](const float& alpha) {
             if (group) group->alpha = alpha;
         },
@@ -168,7 +177,7 @@ int AnimationsController::MoveLocal(Transform& transform, Vector3 from, Vector3 
     const Listeners listeners(listenerTransform ? listenerTransform->Object() : target);
     listeners.Started(transform, AnimationType::SlideTransform);
     return Runner().Value(
-        from, to, On(target).Over(time).After(delay),
+        from, to, On(target).Over(Brief(time)).After(delay),
         [&transform](const Vector3& position) { transform.localPosition = position; },
         [&transform, listeners] { listeners.Completed(transform, AnimationType::SlideTransform); });
 }
@@ -178,7 +187,7 @@ int AnimationsController::PingPongMoveUI(RectTransform& rectTransform, Vector2 t
     SceneObject& target = rectTransform.Object();
     CancelFirst(target, cancelType);
     return Runner().Value(rectTransform.anchoredPosition, to,
-                          On(target).Over(time).Looping(-1, LoopType::PingPong),
+                          On(target).Over(time).Looping(-1, LoopType::PingPong).Decorative(),
                           [&rectTransform](const Vector2& position) { rectTransform.anchoredPosition = position; });
 }
 
@@ -188,7 +197,7 @@ int AnimationsController::PingPongScaleUI(RectTransform& rectTransform, float sc
     CancelFirst(target, cancelType);
     Transform& transform = target.GetTransform();
     return Runner().Value(transform.localScale, transform.localScale * scaleFactor,
-                          On(target).Over(time).Looping(-1, LoopType::PingPong).With(Eased(easeType)),
+                          On(target).Over(time).Looping(-1, LoopType::PingPong).With(Eased(easeType)).Decorative(),
                           [&transform](const Vector3& scale) { transform.localScale = scale; });
 }
 
@@ -231,7 +240,8 @@ void AnimationsController::AnimateIndicator(SceneObject& go) {
     motion->bobId = Runner().Value(motion->restHeight, IndicatorHeight,
                                    On(go).Over(IndicatorBobTime)
                                        .Looping(std::numeric_limits<int>::max())
-                                       .With([&curve](float t) { return curve.Evaluate(t); }),
+                                       .With([&curve](float t) { return curve.Evaluate(t); })
+                                       .Decorative(),
                                    [&transform](const float& height) {
                                        Vector3 position = transform.Position();
                                        position.y = height;
@@ -239,7 +249,7 @@ void AnimationsController::AnimateIndicator(SceneObject& go) {
                                    });
     const Quaternion rest = motion->restRotation;
     transform.localRotation = rest;
-    motion->spinId = Runner().Value(0.f, 360.f, On(go).Over(IndicatorSpinTime).Looping(-1),
+    motion->spinId = Runner().Value(0.f, 360.f, On(go).Over(IndicatorSpinTime).Looping(-1).Decorative(),
                                     [&transform, rest](const float& angle) {
                                         transform.localRotation = Quaternion::AngleAxis(angle, Vector3::Up()) * rest;
                                     });
@@ -247,21 +257,23 @@ void AnimationsController::AnimateIndicator(SceneObject& go) {
 
 int AnimationsController::Shake(RectTransform& rect, const Curve& curve, float delay) {
     SceneObject& target = rect.Object();
-    Transform& transform = target.GetTransform();
+    auto* motion = target.GetComponent<ShakeMotion>();
+    if (!motion) motion = &target.AddComponent<ShakeMotion>();
+    motion->curve = curve;
     // The timer is keyed to the element as well, so it cannot outlive it.
-    return Runner().DelayedCall(
-        delay, -1,
-        [&target, &transform, curve] {
-            const Quaternion start = transform.localRotation;
-            Runner().Value(
-                0.f, ShakeAngle,
-                On(target).Over(ShakeTurnTime).With([curve](float t) { return curve.Evaluate(t); }),
-                [&transform, start](const float& angle) {
-                    transform.localRotation = start * Quaternion::AngleAxis(angle, Vector3::Forward());
-                },
-                [&transform] { transform.localRotation = Quaternion::Identity(); });
-        },
-        On(target).target);
+    // Everything the loop needs stands on the element's ShakeMotion: the callbacks hold
+    // only that pointer, so a steady frame allocates nothing.
+    return Runner().Every(On(target).Over(delay).Looping(-1).Decorative(), [motion] {
+        SceneObject& shaken = motion->Object();
+        motion->start = shaken.GetTransform().localRotation;
+        Runner().Start(
+            On(shaken).Over(ShakeTurnTime).With([motion](float t) { return motion->curve.Evaluate(t); }).Decorative(),
+            [motion](float e) {
+                motion->GetTransform().localRotation =
+                    motion->start * Quaternion::AngleAxis(Tallgrass::Tweening::Lerp(0.f, ShakeAngle, e), Vector3::Forward());
+            },
+            [motion] { motion->GetTransform().localRotation = Quaternion::Identity(); });
+    });
 }
 
 const AnimationsController::Curve& AnimationsController::IndicatorCurve() {

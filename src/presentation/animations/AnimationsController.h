@@ -22,6 +22,10 @@ namespace Tallgrass::Presentation::Animations {
 // components on the target (or on the listener object) hear the start and the end;
 // a stopped animation reports no end. Durations and delays are seconds. Every call
 // returns the id of its main tween (CancelAnimation(int) stops it).
+//
+// When the player reduces motion (the runner's ReduceMotion), the pop-ups, fades and
+// slides started from then on are over almost at once, with the same listeners and the
+// same end, and the looping ones (ping-pongs, arrows, wobble) rest at their start.
 class AnimationsController {
 public:
     using AnimationCancelType = Tallgrass::Models::Animations::AnimationCancelType;

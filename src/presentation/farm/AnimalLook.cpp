@@ -7,6 +7,7 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace Tallgrass::Presentation::Farm {
 
@@ -22,7 +23,8 @@ void AnimalLook::Update(float deltaTime) {
         body->localPosition.y = 0;
         return;
     }
-    phase = std::fmod(phase + deltaTime * BobsPerSecond, 1.0f);
+    // With motion reduced the animal glides along without bobbing.
+    phase = Tweening::IsMotionReduced() ? 0 : std::fmod(phase + deltaTime * BobsPerSecond, 1.0f);
     body->localPosition.y = BobHeight * std::fabs(std::sin(phase * std::numbers::pi_v<float>));
     // Screen left is world +z; a mostly up-or-down walk keeps the facing it had.
     const float sideways = agent ? agent->Heading().z : 0;

@@ -10,9 +10,9 @@ class Transform;
 
 namespace Tallgrass::Presentation::Farm {
 
-// How a wandering animal shows its walk: its body bobs while "move" is on and turns to
-// face the way it walks (the pictures look left; walking right shows them mirrored).
-// Resting, it stands still where it stopped.
+// How a wandering animal shows its walk: its body bobs while "move" is on (unless the
+// player has motion reduced) and turns to face the way it walks (the pictures look left;
+// walking right shows them mirrored). Resting, it stands still where it stopped.
 class AnimalLook : public Engine::Component {
 public:
     static constexpr float BobHeight = 0.7f;

@@ -72,6 +72,7 @@ void EnvironmentUIController::WriteRequirementText() {
     if (!txtRequiredLevel || !environment) return;
     txtRequiredLevel->text =
         Helpers::Extensions::FormatText(L10n::t()["levelToUnlock"], {std::to_string(environment->RequiredLevels())});
+    shown = Shown::LevelNeeded;
 }
 
 void EnvironmentUIController::CheckRequirements() {
@@ -79,9 +80,12 @@ void EnvironmentUIController::CheckRequirements() {
     const bool levelReached = levelManager->Level() >= environment->RequiredLevels();
     bool affordable = false;
     if (levelReached) {
-        if (txtRequiredLevel) txtRequiredLevel->text = L10n::t()["levelOk"];
+        if (txtRequiredLevel && shown != Shown::LevelReached) {
+            txtRequiredLevel->text = L10n::t()["levelOk"];
+            shown = Shown::LevelReached;
+        }
         affordable = gameBase->CanAfford(environment->Cost());
-    } else {
+    } else if (shown != Shown::LevelNeeded) {
         WriteRequirementText();
     }
     const bool unlockable = levelReached && affordable;

@@ -58,6 +58,11 @@ private:
     ScopedConnection currencyChanged;
     ScopedConnection languageChanged;
     bool removed = false;
+    // Which requirement txtRequiredLevel says now. It is written again only when that
+    // changes: every payment checks the requirements, and a text made anew each time
+    // would allocate in every frame that pays.
+    enum class Shown { Nothing, LevelNeeded, LevelReached };
+    Shown shown = Shown::Nothing;
 };
 
 }  // namespace Tallgrass::Presentation::Farm

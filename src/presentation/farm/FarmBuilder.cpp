@@ -105,6 +105,7 @@ ShapeRenderer& Ground(SceneObject& parent, const std::string& name, Vector2 size
     ground.size = size;
     ground.color = color;
     ground.sortingOrder = order;
+    ground.isStatic = true;
     return ground;
 }
 
@@ -129,6 +130,7 @@ SceneObject& BuildPen(SceneObject& field, const std::string& animal, Vector3 at,
     outline.size = AnimalSize * 1.5f;
     outline.pivot = {0.5f, 0.1f};
     outline.color = Color{1, 1, 1, 0.28f};
+    outline.isStatic = true;
 
     SceneObject& plate = pen.CreateChild("Plate");
     plate.GetTransform().localPosition = {-Layout::PenHeight / 2 + 0.2f, 0, 0};
@@ -144,6 +146,7 @@ SceneObject& BuildPen(SceneObject& field, const std::string& animal, Vector3 at,
     name.style.outlineWidth = 2;
     name.style.outlineColor = Style::DarkWood;
     name.sortingOrder = PenOrder + 1;
+    name.isStatic = true;
 
     SceneObject& producePos = pen.CreateChild("ProducePos");
     producePos.GetTransform().localPosition = {2, 4, 0};

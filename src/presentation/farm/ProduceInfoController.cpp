@@ -34,25 +34,29 @@ void ProduceInfoController::Produce(Engine::Vector3 position, double amount) {
 
 void ProduceInfoController::OnEnable() {
     auto* tweens = Servarium::RequestIfRegistered<Tweening::TweenRunner>();
-    auto* text = Object().GetComponentInChildren<Engine::TextRenderer>(true);
+    if (!text) text = Object().GetComponentInChildren<Engine::TextRenderer>(true);
     if (!tweens || !text) return;
     using Tweening::Ease;
     using Tweening::Eased;
+    using Tweening::Lerp;
     Engine::Transform& transform = GetTransform();
     const auto options = [this] { return Tweening::TweenOptions().On(this).Over(Seconds); };
+    // The three tweens read their ends from here and capture only `this`: a pooled text
+    // that shows again allocates nothing.
     text->style.color.a = 1;
-    tweens->Value(1.0f, 0.0f, options().With(Eased(Ease::InQuint)), [text](const float& a) { text->style.color.a = a; });
-    const Engine::Vector3 from = transform.localScale;
-    const Engine::Vector3 to{from.x - 0.4f, from.y - 0.4f, from.z};
-    tweens->Value(from, to, options().With(Eased(Ease::InQuad)),
-                  [&transform](const Engine::Vector3& s) { transform.localScale = s; });
-    const float start = transform.Position().y;
-    tweens->Value(
-        start, start + Rise, options().With(Eased(Ease::InSine)),
-        [&transform](const float& height) {
-            Engine::Vector3 p = transform.Position();
-            p.y = height;
-            transform.SetPosition(p);
+    fromScale = transform.localScale;
+    toScale = {fromScale.x - 0.4f, fromScale.y - 0.4f, fromScale.z};
+    fromHeight = transform.Position().y;
+    tweens->Start(options().With(Eased(Ease::InQuint)), [this](float e) { text->style.color.a = Lerp(1.0f, 0.0f, e); });
+    tweens->Start(options().With(Eased(Ease::InQuad)),
+                  [this](float e) { GetTransform().localScale = Lerp(fromScale, toScale, e); });
+    tweens->Start(
+        options().With(Eased(Ease::InSine)),
+        [this](float e) {
+            Engine::Transform& moved = GetTransform();
+            Engine::Vector3 p = moved.Position();
+            p.y = Lerp(fromHeight, fromHeight + Rise, e);
+            moved.SetPosition(p);
         },
         [this] {
             if (auto* root = Servarium::RequestIfRegistered<GameController>()) root->ProduceInfoPool().Despawn(Object());

@@ -28,6 +28,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::TextRenderer* text = nullptr;
+    // Where the rise, the shrinking and the fading start and end.
+    Engine::Vector3 fromScale, toScale;
+    float fromHeight = 0;
     // Each pooled text's text component, looked up once.
     static std::map<const Engine::SceneObject*, Engine::TextRenderer*> textDict;
 };

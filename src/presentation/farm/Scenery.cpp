@@ -31,6 +31,7 @@ void Sprite(SceneObject& parent, const SpriteLibrary& sprites, const std::string
     sprite.sprite = sprites.GetSprite("Images/Farm/Scenery/" + name);
     sprite.size = size;
     sprite.pivot = {0.5f, 0.1f};
+    sprite.isStatic = true;
     SceneObject& shadowObject = parent.CreateChild(name + "Shadow");
     shadowObject.GetTransform().localPosition = at;
     auto& shadow = shadowObject.AddComponent<ShapeRenderer>();
@@ -38,6 +39,7 @@ void Sprite(SceneObject& parent, const SpriteLibrary& sprites, const std::string
     shadow.size = {size * 0.22f, size * 0.75f};
     shadow.color = Color::Rgb(30, 50, 20).WithAlpha(0.22f);
     shadow.sortingOrder = ShadowOrder;
+    shadow.isStatic = true;
 }
 
 void Patch(SceneObject& parent, const std::string& name, Vector3 at, Vector2 size, const Color& color,
@@ -52,6 +54,7 @@ void Patch(SceneObject& parent, const std::string& name, Vector3 at, Vector2 siz
     patch.borderColor = border;
     patch.borderWidth = borderWidth;
     patch.sortingOrder = GroundOrder + 1;
+    patch.isStatic = true;
 }
 
 void Scatter(SceneObject& parent, const SpriteLibrary& sprites, Vector3 centre, const Item* items, std::size_t count) {

@@ -190,12 +190,25 @@ void CameraController::Clamp() {
 void CameraController::OnPinched(const Tallgrass::Engine::PinchStep& step) {
     if (InputHelper::IsPointerOverUIObject(step.ScreenPosition)) return;
     Camera& camera = ViewCamera();
+    const Vector3 before = GroundUnder(step.ScreenPosition);
     camera.orthographicSize = CameraMath::PinchedSize(camera.orthographicSize, step.ScaleChange, zoomSpeed);
+    // The wheel zooms about the mouse, as maps on a desktop do: the rig moves so the
+    // ground under it stays under it (the clamp at the end of the frame still holds).
+    if (step.FromWheel && cameraParent) {
+        Vector3 shift = before - GroundUnder(step.ScreenPosition);
+        shift.y = 0;
+        cameraParent->SetPosition(cameraParent->Position() + shift);
+    }
     IsSwiping = false;
     isLerping = false;
     IsZooming = true;
     isSwipeLocked = true;
     CameraResized.Raise(camera.orthographicSize, MinCameraOrtoSize, MaxCameraOrtoSize);
+}
+
+Vector3 CameraController::GroundUnder(Vector2 screenPosition) {
+    const Vector3 planePoint = cameraBounds ? cameraBounds->GetTransform().Position() : Vector3{};
+    return CameraMath::PlanePoint(ViewCamera().ScreenPointToRay(screenPosition), planePoint, Vector3::Up());
 }
 
 void CameraController::OnPinchCompleted(const Tallgrass::Engine::PinchStep&) { ComputeControlValues(); }

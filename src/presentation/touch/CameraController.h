@@ -22,9 +22,9 @@ struct PinchStep;
 namespace Tallgrass::Presentation::Touch {
 
 // The farm camera: one finger drags the rig over the farm, a flick glides on, two
-// fingers (or the wheel) zoom; the rig stays inside the bounds box, and the view is
-// remembered between launches. It moves only the rig and changes only the camera's
-// orthographic size.
+// fingers zoom, and so does the wheel, about the mouse; the rig stays inside the bounds
+// box, and the view is remembered between launches. It moves only the rig and changes
+// only the camera's orthographic size.
 class CameraController : public Tallgrass::Engine::Component, public Tallgrass::IService {
 public:
     static constexpr float MinCameraOrtoSize = CameraMath::MinCameraOrtoSize;
@@ -91,6 +91,8 @@ private:
     void ComputeControlValues();
     void ChooseLerpTarget();
     void Clamp();
+    // The point of the ground (the bounds box's plane) seen at a screen position.
+    Tallgrass::Engine::Vector3 GroundUnder(Tallgrass::Engine::Vector2 screenPosition);
     Tallgrass::Engine::Camera& ViewCamera();
 
     float swipeSpeed = CameraMath::MinSwipeSpeed;

@@ -86,6 +86,7 @@ void MarkSpot(SceneObject& parent, const VehicleRoute& route, const BezierPath& 
     mark.borderWidth = 0.5f;
     mark.borderColor = dock ? Style::DarkWood : Style::Straw;
     mark.sortingOrder = MarkOrder;
+    mark.isStatic = true;
 }
 
 SideBoosterAgent& BuildVehicle(SceneObject& parent, const VehicleRoute& route, const BezierPath& path,
@@ -147,6 +148,8 @@ std::vector<SideBoosterAgentBase*> BuildFarmVehicles(SceneObject& farm, const Sp
         // Sorted with the lanes by where it stands: at its spot.
         roadObject.GetTransform().localPosition = route.spot;
         auto& road = roadObject.AddComponent<RoadRenderer>();
+        // The roads never move: drawn once into the farm's still layer.
+        road.isStatic = true;
         DrawRoute(route, road);
         MarkSpot(vehicles, route, road.Path());
         agents.push_back(&BuildVehicle(vehicles, route, road.Path(), sprites));

@@ -5,7 +5,7 @@
 namespace Tallgrass::Presentation::Vehicles {
 
 // An offer button's icon breathes gently while the offer lasts, so it is noticed
-// without being loud.
+// without being loud; not while the player has motion reduced.
 class OfferPulse final : public Engine::Component {
 public:
     float amount = 0.08f;

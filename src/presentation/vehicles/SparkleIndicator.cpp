@@ -8,12 +8,15 @@
 #include "platform/render/Graphics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenRunner.h"
 #include "presentation/farm/GameController.h"
 
 namespace Tallgrass::Presentation::Vehicles {
 namespace {
 
 constexpr float Tau = 2 * std::numbers::pi_v<float>;
+// How far into its beat a sparkle stands while motion is reduced: still, but plain to see.
+constexpr float StillBeat = 0.8f;
 
 // A draw in [0, 1] from the farm's own random source (its look never touches the
 // game's chances), or a fixed middle value in a scene without a farm.
@@ -39,6 +42,8 @@ void SparkleIndicator::Play() {
 
 void SparkleIndicator::Update(float deltaTime) {
     if (!playing) return;
+    still = Tweening::IsMotionReduced();
+    if (still) return;
     time += deltaTime;
     KeepAnimating();
 }
@@ -55,7 +60,7 @@ void SparkleIndicator::Draw(Engine::Graphics& graphics, const Engine::Camera& ca
     const float unit = camera.PixelsPerUnit();
     const Engine::Vector3 centre = camera.WorldToScreenPoint(GetTransform().Position());
     for (const Sparkle& sparkle : sparkles) {
-        const float beat = 0.5f + 0.5f * std::sin(Tau * (time * pulsesPerSecond + sparkle.phase));
+        const float beat = still ? StillBeat : 0.5f + 0.5f * std::sin(Tau * (time * pulsesPerSecond + sparkle.phase));
         const float side = size * sparkle.scale * (0.35f + 0.65f * beat) * unit;
         const float x = centre.x + sparkle.right * unit;
         const float y = centre.y + (lift + sparkle.up) * unit;

@@ -8,7 +8,8 @@
 namespace Tallgrass::Presentation::Vehicles {
 
 // The sparkles around a waiting vehicle that say "tap me": a few twinkles on a ring
-// about the vehicle's picture, each pulsing in its own beat. One renderer draws them.
+// about the vehicle's picture, each pulsing in its own beat (standing still while the
+// player has motion reduced). One renderer draws them.
 class SparkleIndicator final : public Engine::Renderer {
 public:
     static constexpr int Sparkles = 6;
@@ -42,6 +43,7 @@ private:
     std::array<Sparkle, Sparkles> sparkles{};
     float time = 0;
     bool playing = false;
+    bool still = false;
 };
 
 }  // namespace Tallgrass::Presentation::Vehicles

@@ -7,6 +7,7 @@
 #include "platform/math/BezierPath.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/TweenRunner.h"
 #include "presentation/vehicles/SideBoosterAgent.h"
 
 namespace Tallgrass::Presentation::Vehicles {
@@ -69,7 +70,7 @@ void VehicleLook::Show(float deltaTime) {
     body->SetRotation(Engine::Quaternion::Euler(0, left == pictureFacesLeft ? 0.0f : 180.0f, 0));
     const bool driving = agent->IsMoving() && distance != lastDistance;
     lastDistance = distance;
-    phase = driving ? std::fmod(phase + deltaTime * bobsPerSecond, 1.0f) : 0;
+    phase = driving && !Tweening::IsMotionReduced() ? std::fmod(phase + deltaTime * bobsPerSecond, 1.0f) : 0;
     body->localPosition.y = bobHeight * std::fabs(std::sin(phase * std::numbers::pi_v<float>));
 }
 

@@ -16,8 +16,8 @@ class SideBoosterAgent;
 
 // How a vehicle shows its trip: its picture faces the way it drives across the screen
 // (a stretch up or down the screen keeps the facing of the next turn left or right),
-// it bobs a little while it drives, and it grows in where its path begins and shrinks
-// away where it ends.
+// it bobs a little while it drives (not with motion reduced), and it grows in where its
+// path begins and shrinks away where it ends.
 class VehicleLook final : public Engine::Component {
 public:
     static constexpr float FacingStep = 0.5f;

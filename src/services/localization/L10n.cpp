@@ -108,7 +108,7 @@ void L10n::InitializeL10n(const std::optional<std::string>& name) {
 void L10n::LoadLanguageResources(const std::string& name) {
     for (const auto& [known, path] : languageToFilePath) {
         if (known != name) continue;
-        auto texts = ParseLanguageFile(ResourceLoader::Registered().LoadText(path));
+        auto texts = ReadLanguageFile(ResourceLoader::Registered(), path);
         translations.clear();
         for (auto& [key, text] : texts) translations.emplace(key, std::move(text));
         language = name;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonData.h"
+#include "core/KeptReading.h"
 #include "core/Quote.h"
 
 namespace Tallgrass::Services::Localization {
@@ -19,7 +20,7 @@ std::optional<LanguageTexts> ReadLanguage(const ResourceLoader& loader, const st
     const std::size_t faultsBefore = errors.Count();
     const auto resource = errors.Collect([&] { return loader.LoadText(name); });
     if (!resource) return std::nullopt;
-    auto texts = ParseLanguageFile(*resource, errors);
+    auto texts = ReadLanguageFile(loader, name, errors);
     if (!texts || errors.Count() != faultsBefore) return std::nullopt;
     return LanguageTexts{resource->fileName, std::move(*texts)};
 }
@@ -62,6 +63,20 @@ std::optional<std::map<std::string, std::string>> ParseLanguageFile(const TextRe
                              "must hold a text, not " + std::string(value.type_name())));
     }
     return texts;
+}
+
+std::optional<std::map<std::string, std::string>> ReadLanguageFile(const ResourceLoader& loader, const std::string& name,
+                                                                   DataErrors& errors) {
+    return KeptReading<std::optional<std::map<std::string, std::string>>>(
+        loader, name, errors, [&](DataErrors& faults) { return ParseLanguageFile(loader.LoadText(name), faults); });
+}
+
+std::map<std::string, std::string> ReadLanguageFile(const ResourceLoader& loader, const std::string& name) {
+    loader.LoadText(name);  // a resource that does not load throws as it is
+    DataErrors errors;
+    auto texts = ReadLanguageFile(loader, name, errors);
+    errors.ThrowIfAny();
+    return std::move(*texts);
 }
 
 void CheckLanguageFiles(const ResourceLoader& loader) {

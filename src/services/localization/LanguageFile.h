@@ -18,6 +18,14 @@ std::map<std::string, std::string> ParseLanguageFile(const TextResource& resourc
 // when the file is no JSON object.
 std::optional<std::map<std::string, std::string>> ParseLanguageFile(const TextResource& resource, DataErrors& errors);
 
+// The language resource `name` ("L10n/English") as read through `loader`'s readings, so
+// the data check and the game parse it once: its texts, or nothing when it has a fault
+// (each added to `errors`). The resource must load.
+std::optional<std::map<std::string, std::string>> ReadLanguageFile(const ResourceLoader& loader, const std::string& name,
+                                                                   DataErrors& errors);
+// The same, throwing what the resource's loading or parsing throws.
+std::map<std::string, std::string> ReadLanguageFile(const ResourceLoader& loader, const std::string& name);
+
 // Every shipped language parses and has exactly the keys of the default (first) one;
 // a DataError names the files that do not.
 void CheckLanguageFiles(const ResourceLoader& loader);

@@ -9,14 +9,17 @@ class SettingsCommandsTest : public ScriptTest {};
 
 TEST_F(SettingsCommandsTest, TheStateShowsTheStoredSwitchesAcrossARestartAndTheLinksOpenedInstead) {
     const auto lines = Run(
-        "frames 30\nstate\nclick btnSettings\nframes 40\nclick btnSound\nstate\nrestart\nframes 30\n"
-        "click btnSettings\nframes 40\nclick btnCredits\nframes 40\nclick SDL2\nstate\n");
+        "frames 30\nstate\nclick btnSettings\nframes 40\nclick btnSound\nclick btnReduceMotion\nstate\nrestart\n"
+        "frames 30\nclick btnSettings\nframes 40\nclick btnCredits\nframes 40\nclick SDL2\nstate\n");
     ASSERT_EQ(status, 0) << errors;
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0]["preferences"],
-              nlohmann::json::parse(R"({"sound": null, "music": null, "vib": null, "rateUsState": null})"));
+    EXPECT_EQ(lines[0]["preferences"], nlohmann::json::parse(R"({"sound": null, "music": null, "vib": null,
+                                                                "reduceMotion": null, "rateUsState": null})"));
     EXPECT_EQ(lines[0]["openedLinks"], nlohmann::json::array());
-    for (const auto& line : {lines[1], lines[2]}) EXPECT_EQ(line["preferences"]["sound"], "False");
+    for (const auto& line : {lines[1], lines[2]}) {
+        EXPECT_EQ(line["preferences"]["sound"], "False");
+        EXPECT_EQ(line["preferences"]["reduceMotion"], "True");
+    }
     EXPECT_EQ(lines[2]["openedLinks"], nlohmann::json::parse(R"(["https://www.libsdl.org/"])"));
     EXPECT_NE(errors.find("Opening link: https://www.libsdl.org/"), std::string::npos) << errors;
 }

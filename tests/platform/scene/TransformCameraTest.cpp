@@ -36,6 +36,32 @@ TEST_F(TransformCameraTest, WorldPlacementFollowsParentsAndSurvivesReparenting) 
     ExpectNear(child.GetTransform().Position(), {13, 0, 0});
 }
 
+TEST_F(TransformCameraTest, PlainChainsGiveTheMatricesNumbersExactly) {
+    // Sums up a chain that neither turns nor scales must be the matrices' very numbers,
+    // or a pixel could round the other way: the farm's grounds are drawn from them.
+    const Vector3 places[] = {{0.1f, 0, 0.7f}, {46.2f, 0, -31.0f}, {1e-3f, 3.3f, 1e4f}, {-0.3f, -0.0f, 17.25f}};
+    for (const bool turnedRoot : {false, true}) {
+        SCOPED_TRACE(turnedRoot ? "under a turned root" : "plain");
+        SceneObject& root = scene.CreateObject("Root");
+        root.GetTransform().localPosition = places[1];
+        if (turnedRoot) root.GetTransform().localRotation = Quaternion::Euler(0, 37, 0);
+        Transform* t = &root.GetTransform();
+        for (const Vector3& place : places) {
+            t = &t->Object().CreateChild("Child").GetTransform();
+            t->localPosition = place;
+            EXPECT_EQ(t->Position(), t->LocalToWorld().Translation());
+            EXPECT_EQ(t->TransformPoint({0.35f, 0, -2.5f}), t->LocalToWorld().MultiplyPoint({0.35f, 0, -2.5f}));
+            const Vector3 world{12.5f, 0.25f, -7.75f};
+            const Vector3 expected = t->Parent()->InverseTransformPoint(world);
+            t->SetPosition(world);
+            EXPECT_EQ(t->localPosition, expected);
+            t->localPosition = place;
+        }
+        // A plain transform takes its parent's turn unchanged.
+        EXPECT_EQ(t->Rotation(), root.GetTransform().localRotation);
+    }
+}
+
 TEST_F(TransformCameraTest, EulerAnglesRoundTrip) {
     const Vector3 cases[] = {{90, 90, 0}, {30, 45, 60}, {0, 0, 270}, {10, 200, 5}};
     for (const Vector3& angles : cases) {

@@ -184,5 +184,44 @@ TEST_F(TweenRunnerTest, IdsAreDistinctAndPositive) {
     EXPECT_EQ(runner.Count(), 2u);
 }
 
+TEST_F(TweenRunnerTest, ReducedMotionPutsDecorativeTweensBackAtTheirStartAndHoldsThemUntilItReturns) {
+    float pulse = -1, slide = -1;
+    int beats = 0;
+    runner.Value(0.f, 10.f, TweenOptions().Over(1.f).Looping(-1, LoopType::PingPong).Decorative(),
+                 [&](const float& v) { pulse = v; });
+    runner.Value(0.f, 10.f, TweenOptions().Over(1.f), [&](const float& v) { slide = v; }, [&] { ++completions; });
+    runner.Every(TweenOptions().Over(0.5f).Looping(-1).Decorative(), [&] { ++beats; });
+    runner.Advance(0.5f);
+    EXPECT_FLOAT_EQ(pulse, 5.f);
+    EXPECT_EQ(beats, 1);
+
+    runner.SetReduceMotion(true);
+    int pulseSteps = 0;
+    runner.Value(3.f, 4.f, TweenOptions().Over(1.f).After(1.f).Decorative(), [&](const float&) { ++pulseSteps; });
+    runner.Advance(0.25f);
+    EXPECT_FLOAT_EQ(pulse, 0.f);  // back at the start at once
+    EXPECT_FLOAT_EQ(slide, 7.5f);  // what the player asked for runs on
+    EXPECT_TRUE(runner.AnyMoving());
+    pulse = -1;
+    Frames(40, 0.25f);
+    EXPECT_FLOAT_EQ(pulse, -1.f);  // held, not stepped again and again
+    EXPECT_EQ(beats, 1);
+    EXPECT_EQ(pulseSteps, 0);  // one still waiting for its delay is not moved
+    EXPECT_FLOAT_EQ(slide, 10.f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(runner.AnyMoving());  // a window may rest while only held tweens are left
+    EXPECT_EQ(runner.Count(), 3u);
+
+    runner.SetReduceMotion(false);
+    runner.Advance(0.25f);
+    EXPECT_FLOAT_EQ(pulse, 2.5f);  // on again from the start
+    EXPECT_EQ(beats, 1);
+    runner.Advance(0.25f);
+    EXPECT_EQ(beats, 2);
+    EXPECT_EQ(pulseSteps, 0);  // its delay is waited again
+    runner.Advance(0.5f);
+    EXPECT_EQ(pulseSteps, 1);
+}
+
 }  // namespace
 }  // namespace Tallgrass::Tweening

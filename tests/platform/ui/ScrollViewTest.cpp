@@ -1,6 +1,9 @@
+#include <string>
 #include <vector>
 
 #include "common/EngineTest.h"
+#include "core/Servarium.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -127,6 +130,84 @@ TEST_F(ScrollViewTest, ADragOverAButtonInAListScrollsInsteadOfClicking) {
     Drag(270, 300, 270, 200, 5);
     EXPECT_EQ(clicks, 0);
     EXPECT_LT(scroll.VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(ScrollViewTest, TheWheelTurnsAPageForEveryWholeNotchDownOrRight) {
+    struct Case {
+        const char* name;
+        std::vector<Vector2> notches;  // wheel (x, y) per event; y > 0 is up
+        int page;
+    };
+    const Case cases[] = {
+        {"one notch down", {{0, -1}}, 1},
+        {"two notches down at once", {{0, -2}}, 2},
+        {"past the last page", {{0, -1}, {0, -1}, {0, -1}, {0, -1}}, 2},
+        {"down then up", {{0, -1}, {0, 1}}, 0},
+        {"a touchpad's fractions add up", {{0, -0.4f}, {0, -0.4f}, {0, -0.4f}}, 1},
+        {"fractions that turn back start over", {{0, -0.6f}, {0, 0.3f}, {0, -0.6f}}, 0},
+        {"sideways to the right", {{1, 0}}, 1},
+    };
+    PageScrollView& pages = MakePager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pages.GoToPage(0, false);
+        for (Vector2 notch : c.notches) {
+            SDL_Event wheel{};
+            wheel.type = SDL_MOUSEWHEEL;
+            wheel.wheel.preciseX = notch.x;
+            wheel.wheel.preciseY = notch.y;
+            Application::PushEvent(wheel);
+            Frames();
+        }
+        Frames(60);
+        EXPECT_EQ(pages.CurrentPage(), c.page);
+    }
+}
+
+TEST_F(ScrollViewTest, WithMotionReducedThePagerLandsOnItsPageAtOnce) {
+    Tallgrass::Tweening::TweenRunner tweens;
+    Tallgrass::Servarium::Register<Tallgrass::Tweening::TweenRunner>(&tweens);
+    tweens.SetReduceMotion(true);
+    PageScrollView& pages = MakePager();
+    pages.GoToPage(2, true);
+    Frames();
+    EXPECT_EQ(pages.CurrentPage(), 2);
+    EXPECT_NEAR(RectOf(*GetScene().Find("PagerCanvas/Pager/Content/Page2")).ScreenRect().x, 0, 0.5f);
+    Tallgrass::Servarium::Unregister<Tallgrass::Tweening::TweenRunner>(&tweens);
+}
+
+TEST_F(ScrollViewTest, ScrollingARowIntoViewMovesTheListTheLeastWay) {
+    ScrollRect& scroll = MakeList();
+    const RectTransform& view = RectOf(*GetScene().Find("ListCanvas/List"));
+    struct Case {
+        const char* name;
+        float startAt;  // the scrollbar value before
+        int row;
+        const char* edge;  // where the row ends up: "top", "bottom" or "unmoved"
+    };
+    const Case cases[] = {
+        {"a row below the view comes up to the bottom edge", 1, 15, "bottom"},
+        {"a row above the view comes down to the top edge", 0, 2, "top"},
+        {"a row in view stays", 1, 3, "unmoved"},
+        {"the last row stops the list at its end", 1, 19, "bottom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll.SetVerticalNormalizedPosition(c.startAt);
+        Frames();
+        const RectTransform& row = RectOf(*GetScene().Find("ListCanvas/List/Content/Row" + std::to_string(c.row)));
+        const Rect before = row.ScreenRect();
+        scroll.ScrollIntoView(row);
+        const Rect after = row.ScreenRect();
+        const std::string edge = c.edge;
+        if (edge == "top") {
+            EXPECT_NEAR(after.YMax(), view.ScreenRect().YMax(), 1e-2f);
+        } else if (edge == "bottom") {
+            EXPECT_NEAR(after.y, view.ScreenRect().y, 1e-2f);
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,84 @@ TEST_F(AnimationsControllerTest, TheSplashListenerReportsOnlyTheEndOfAFadeOut) {
     EXPECT_EQ(finished, 0);
     Frames(0.2f);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(AnimationsControllerTest, WithMotionReducedPanelAnimationsEndAtOnceWithTheirListenersAndEnds) {
+    runner.SetReduceMotion(true);
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> start;
+        std::function<void(SceneObject&)> check;
+        std::string completion;
+    };
+    const Case cases[] = {
+        {"pop-up", [](SceneObject& p) { AnimationsController::Popup(p, AnimationCancelType::CancelIfPlaying, 0.5f, 0.f); },
+         [](SceneObject& p) { EXPECT_EQ(p.GetTransform().localScale, (Vector3{1, 1, 1})); },
+         "complete Popup Panel active alpha 1.0"},
+        {"fade-out",
+         [](SceneObject& p) { AnimationsController::FadeOut(p, AnimationCancelType::CancelIfPlaying, 0.3f, 0.f); },
+         [](SceneObject& p) { EXPECT_FALSE(p.ActiveSelf()); }, "complete Fadeout Panel inactive alpha 1.0"},
+        {"fade-in",
+         [](SceneObject& p) {
+             AnimationsController::FadeIn(p, Ease::InSine, AnimationCancelType::DontCancel, nullptr, 0.3f, 0.f);
+         },
+         [](SceneObject& p) { EXPECT_FLOAT_EQ(Group(p).alpha, 1.f); }, "complete FadeIn Panel active alpha 1.0"},
+        {"slide",
+         [](SceneObject& p) {
+             AnimationsController::MoveLocal(p.GetTransform(), {0, 0, 0}, {0, 195, 0},
+                                             AnimationCancelType::CancelIfPlaying, 0.5f, 0.f);
+         },
+         [](SceneObject& p) { EXPECT_EQ(p.GetTransform().localPosition, (Vector3{0, 195, 0})); },
+         "complete Slide Panel active alpha 1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& panel = Panel("Panel");
+        c.start(panel);
+        runner.Advance(0.0625f);  // one frame
+        c.check(panel);
+        ASSERT_EQ(Calls(panel).size(), 2u);
+        EXPECT_EQ(Calls(panel).back(), c.completion);
+    }
+    // Delays still order what follows what: a collected amount shows where it lands, then goes.
+    SceneObject& text = Panel("Amount");
+    AnimationsController::AnimateCollectedBonusText(text, {0, 0, 0}, {0, 100, 0});
+    runner.Advance(0.0625f);
+    EXPECT_EQ(text.GetTransform().localPosition, (Vector3{0, 100, 0}));
+    Frames(0.5f);
+    EXPECT_TRUE(text.ActiveSelf());
+    Frames(0.25f);
+    EXPECT_FALSE(text.ActiveSelf());
+}
+
+TEST_F(AnimationsControllerTest, WithMotionReducedTheLoopsRestAtTheirStartAndGoOnWhenMotionReturns) {
+    SceneObject& arrow = scene.CreateObject("Arrow");
+    arrow.GetTransform().localPosition = {0, 5, 0};
+    AnimationsController::AnimateIndicator(arrow);
+    SceneObject& button = Panel("LevelUp", false);
+    const auto curve = Tallgrass::Tweening::Curve::Smooth({{0.f, 0.f}, {0.5f, 1.f}, {1.f, 0.f}});
+    AnimationsController::Shake(*button.GetComponent<RectTransform>(), curve, 1.f);
+    SceneObject& hand = Panel("Hand", false);
+    auto& rect = *hand.GetComponent<RectTransform>();
+    AnimationsController::PingPongScaleUI(rect, 2.f, 0.5f, Ease::Linear, AnimationCancelType::DontCancel);
+    Frames(1.0625f);  // the wobble's first turn is under way
+    ASSERT_NE(arrow.GetTransform().Position().y, 5.f);
+    ASSERT_FALSE(button.GetTransform().localRotation == Quaternion::Identity());
+
+    runner.SetReduceMotion(true);
+    for (int i = 0; i < 100; ++i) {
+        runner.Advance(0.0625f);
+        EXPECT_FLOAT_EQ(arrow.GetTransform().Position().y, 5.f);
+        EXPECT_EQ(arrow.GetTransform().localRotation, Quaternion::Identity());
+        EXPECT_EQ(button.GetTransform().localRotation, Quaternion::Identity());
+        EXPECT_EQ(hand.GetTransform().localScale, (Vector3{1, 1, 1}));
+    }
+    EXPECT_FALSE(runner.AnyMoving());
+
+    runner.SetReduceMotion(false);
+    Frames(1.25f);
+    EXPECT_NEAR(arrow.GetTransform().Position().y, 15.f, 1e-3f);
+    EXPECT_NE(hand.GetTransform().localScale, (Vector3{1, 1, 1}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The pens of the farm: herds, confetti, rising amounts and taps.
 #include "presentation/farm/GeneratorController.h"
 
+#include <cmath>
+
 #include "common/FarmSceneTest.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/scene/Transform.h"
 #include "presentation/farm/ConfettiBurst.h"
 #include "presentation/panels/plant/PlantUIController.h"
@@ -117,6 +120,37 @@ TEST_F(GeneratorControllerTest, AProductionShowsItsAmountOnlyWhileThePenIsOnScre
     GeneratorAt(0, 0).Produce();
     Frame();
     EXPECT_EQ(ActiveTexts(), before);
+}
+
+TEST_F(GeneratorControllerTest, AnAmountRisesShrinksAndFadesForASecondThenGoesBackToItsPool) {
+    Launch();
+    PlantDog();
+    Seconds(1.5f);
+    Tallgrass::Engine::SceneObject* text = nullptr;
+    for (int tries = 0; tries < 2 && !text; ++tries) {
+        Seconds(1.2f);  // every earlier amount is back in the pool
+        GeneratorAt(0, 0).Produce();
+        Frame();
+        for (const auto& child : Find("Farm/ProduceInfo")->Children())
+            if (child->ActiveSelf()) text = child.get();
+    }
+    ASSERT_NE(text, nullptr);
+    const auto& look = *text->GetComponent<Tallgrass::Engine::TextRenderer>();
+    const float start = Find("Farm/Home/Dog/ProducePos")->GetTransform().Position().y;
+    Seconds(0.5f - 1 / 60.f);
+    // Half way: ease-in quint, quad and sine of one half.
+    EXPECT_NEAR(look.style.color.a, 1 - std::pow(0.5f, 5.f), 0.01f);
+    EXPECT_NEAR(text->GetTransform().localScale.x, 1 - 0.4f * 0.25f, 0.01f);
+    EXPECT_NEAR(text->GetTransform().Position().y, start + 20 * (1 - std::cos(0.25f * 3.14159265f)), 0.1f);
+    Seconds(0.55f);
+    EXPECT_FALSE(text->ActiveSelf());
+    EXPECT_NEAR(look.style.color.a, 0, 1e-6f);
+    EXPECT_NEAR(text->GetTransform().Position().y, start + 20, 1e-3f);
+    // The next amount takes a copy from the pool: no new one is made.
+    const std::size_t copies = Find("Farm/ProduceInfo")->ChildCount();
+    GeneratorAt(0, 0).Produce();
+    Frame();
+    EXPECT_EQ(Find("Farm/ProduceInfo")->ChildCount(), copies);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include "presentation/audio/FakeSoundChannel.h"
 #include "presentation/panels/SettingsFixture.h"
 #include "presentation/panels/settings/RateUsController.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/animations/IndicatorMotion.h"
 #include "services/localization/L10n.h"
 
 namespace {
@@ -135,6 +139,83 @@ TEST_F(SettingsPanelTest, GivenLinksShowTheirButtonsWhichOpenThem) {
     Click(std::string(Card) + "Links/btnCommunity");
     EXPECT_EQ(links.Opened(),
               (std::vector<std::string>{"https://store.example/app/tallgrass", "https://chat.example/tallgrass"}));
+}
+
+TEST_F(SettingsPanelTest, ReduceMotionStartsOffIsRememberedAndAtOnceShortensThePanelsAndStillsTheArrows) {
+    Launch();
+    auto& tweens = *Servarium::Request<Tweening::TweenRunner>();
+    EXPECT_EQ(Icon("btnReduceMotion", "reduceMotionButtonImage"), "Motion-False");
+    EXPECT_EQ(Stored("reduceMotion"), "(missing)");
+    EXPECT_FALSE(tweens.ReduceMotion());
+    Engine::SceneObject& arrow = *Find("Farm/Home/Dog/Arrow");
+    ASSERT_TRUE(arrow.ActiveInHierarchy());
+    const float rest = Component<Presentation::Animations::IndicatorMotion>("Farm/Home/Dog/Arrow").restHeight;
+
+    OpenSettings();
+    EXPECT_NE(arrow.GetTransform().Position().y, rest);  // bobbing
+    Click(std::string(Card) + "btnReduceMotion");
+    EXPECT_TRUE(Settings().IsReduceMotionOn());
+    EXPECT_EQ(Icon("btnReduceMotion", "reduceMotionButtonImage"), "Motion-True");
+    EXPECT_EQ(Stored("reduceMotion"), "True");
+    EXPECT_TRUE(tweens.ReduceMotion());
+    // The fade-out that takes 0.3 s is over in a few frames, to the same end.
+    BackKey();
+    Frames(4);
+    EXPECT_FALSE(Shown(Card));
+    EXPECT_FALSE(Settings().IsOpen());
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        EXPECT_FLOAT_EQ(arrow.GetTransform().Position().y, rest);
+    }
+
+    Relaunch();
+    auto& relaunched = *Servarium::Request<Tweening::TweenRunner>();
+    EXPECT_TRUE(relaunched.ReduceMotion());
+    EXPECT_EQ(Icon("btnReduceMotion", "reduceMotionButtonImage"), "Motion-True");
+    Click("HUD/BottomBar/btnSettings");
+    Frames(4);
+    EXPECT_EQ(Find(std::string(Card))->GetTransform().localScale, (Engine::Vector3{1, 1, 1}));
+    Click(std::string(Card) + "btnReduceMotion");
+    EXPECT_FALSE(relaunched.ReduceMotion());
+    EXPECT_EQ(Stored("reduceMotion"), "False");
+}
+
+TEST_F(SettingsPanelTest, TheCreditsListTheKeysTheGameKnowsAndTheyAndTheSwitchLabelsFitInEveryLanguage) {
+    Launch();
+    OpenSettings();
+    Click(std::string(Card) + "Links/btnCredits");
+    Seconds(0.6f);
+    const std::string credits = "Panels/SettingsPanel/creditsPanelGO/";
+    // Fits: the text takes no more room than its rectangle (wrapped where it may wrap).
+    const auto fits = [this](const std::string& path) {
+        const Engine::Text& text = Component<Engine::Text>(path);
+        const Engine::Vector2 room = Component<Engine::RectTransform>(path).Size();
+        const Engine::Vector2 needs = app->GetGraphics().MeasureText(text.text, text.style, text.style.wrap ? room.x : 0);
+        EXPECT_FALSE(text.text.empty()) << path;
+        EXPECT_LE(needs.x, room.x + 0.5f) << path << ": " << text.text;
+        EXPECT_LE(needs.y, room.y + 0.5f) << path << ": " << text.text;
+    };
+    const std::vector<std::string> rows{"Back", "Tab", "Enter", "Wheel", "Fullscreen", "FrameTime"};
+    std::vector<std::string> keys;
+    for (const std::string& row : rows)
+        keys.push_back(TextAt(credits + "Shortcuts/shortcut" + row + "/Keys"));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Esc", "Tab / Shift+Tab", "Enter", "Mouse wheel", "F11 / Alt+Enter", "F3"}));
+
+    for (const char* language : {"English", "Español"}) {
+        SCOPED_TRACE(language);
+        L10n::SetLanguage(language);
+        Frame();
+        fits(credits + "Shortcuts/shortcutsTitle");
+        for (const std::string& row : rows) {
+            fits(credits + "Shortcuts/shortcut" + row + "/Keys");
+            fits(credits + "Shortcuts/shortcut" + row + "/Action");
+        }
+        const Engine::Rect card = Component<Engine::RectTransform>(credits).ScreenRect();
+        const Engine::Rect section = Component<Engine::RectTransform>(credits + "Shortcuts").ScreenRect();
+        EXPECT_EQ(card.Intersect(section), section);
+        for (const char* label : {"btnSoundLabel", "btnMusicLabel", "btnVibrationLabel", "btnReduceMotionLabel"})
+            fits(std::string(Card) + label);
+    }
 }
 
 }  // namespace

@@ -76,10 +76,18 @@ TEST_F(CameraControllerTest, APinchCentredOverAPanelChangesNothing) {
 
 TEST_F(CameraControllerTest, TheWheelZoomsLikeAPinchAboutTheMouse) {
     BuildScene();
+    // The ground under the mouse, off the middle of the screen, stays under it.
+    const Vector3 ground = camera->ScreenPointToRay(app->GetLetterbox().WindowToScreen(FarmPoint())).origin;
     input->Wheel(FarmPoint(), 2);
     EXPECT_NEAR(camera->orthographicSize, 50 - (1.1f * 1.1f - 1) * 80, 1e-3);
+    const Vector2 seen = WindowOf({ground.x, 0, ground.z});
+    EXPECT_NEAR(seen.x, FarmPoint().x, 0.01f);
+    EXPECT_NEAR(seen.y, FarmPoint().y, 0.01f);
+    EXPECT_NE(Rig(), Vector3(0, 0, 0));
+    const Vector3 zoomed = Rig();
     input->Wheel(PanelPoint(), -2);
     EXPECT_NEAR(camera->orthographicSize, 50 - (1.1f * 1.1f - 1) * 80, 1e-3);
+    EXPECT_EQ(Rig(), zoomed);
 }
 
 TEST_F(CameraControllerTest, AtALimitADragOutwardsIsUndoneInTheSameFrame) {

@@ -21,11 +21,14 @@ namespace Style = Widgets::Style;
 
 namespace {
 
-constexpr Vector2 CardSize{920, 1400};
+constexpr float CardWidth = 920;
 constexpr Vector2 EntrySize{400, 124};
 constexpr float ColumnSpacing = 430;
 constexpr float RowStep = 140;
 constexpr float FirstRowTop = 290;
+// Between the last row of links and the shortcuts, and under the shortcuts.
+constexpr float SectionGap = 30;
+constexpr float CardFoot = 40;
 
 // "https://www.libsdl.org/" -> "libsdl.org": where the button leads, short enough to read.
 std::string HostOf(const std::string& address) {
@@ -45,7 +48,11 @@ std::string EntryName(std::string name) {
 }  // namespace
 
 SceneObject& BuildCreditsPanel(SceneObject& panel, const Services::Links::Links& links, SettingsUIController& settings) {
-    SceneObject& card = Widgets::Card(panel, "creditsPanelGO", CardSize);
+    const std::size_t rows = (links.credits.size() + 1) / 2;
+    const float linksBottom = FirstRowTop + static_cast<float>(rows > 0 ? rows - 1 : 0) * RowStep + EntrySize.y;
+    const float shortcutsTop = linksBottom + SectionGap;
+    SceneObject& card =
+        Widgets::Card(panel, "creditsPanelGO", {CardWidth, shortcutsTop + ShortcutsSectionHeight() + CardFoot});
     card.AddComponent<CanvasGroup>();
     auto& credits = card.AddComponent<CreditsController>();
 
@@ -76,6 +83,7 @@ SceneObject& BuildCreditsPanel(SceneObject& panel, const Services::Links::Links&
         entry.onClick.AddListener([&credits, address] { credits.OpenURL(address); });
         entry.Object().SetActive(!address.empty());
     }
+    BuildShortcutsSection(card, shortcutsTop);
     card.SetActive(false);
     return card;
 }

@@ -29,24 +29,28 @@ namespace Style = Widgets::Style;
 namespace {
 
 constexpr float CardWidth = 880;
-constexpr float LinksTop = 640;
+constexpr float LinksTop = 656;
 constexpr float LinkSpacing = 26;
 // Under the links: the version line and the card's margin.
 constexpr float CardFoot = 150;
-constexpr float SwitchSize = 190;
-constexpr float SwitchSpacing = 270;
+// Four switches in a row; a label may take two lines.
+constexpr float SwitchSize = 170;
+constexpr float SwitchSpacing = 200;
+constexpr Vector2 SwitchLabelSize{210, 96};
 constexpr Vector2 LinkButtonSize{660, 120};
 
 // A round switch with its icon (named after the controller's field) and its label below.
+// `column` counts from the middle of the row.
 Image& Switch(SceneObject& card, const std::string& name, const std::string& iconName, const std::string& labelKey,
-              int column, std::function<void()> toggle) {
+              float column, std::function<void()> toggle) {
     Button& button = Widgets::RoundIconButton(card, name, nullptr, Style::Leaf, SwitchSize);
     Place(button.Object(), {0.5f, 1}, {SwitchSize, SwitchSize}, {column * SwitchSpacing, -170}, {0.5f, 1});
     button.onClick.AddListener(std::move(toggle));
     SceneObject& icon = *button.Object().Find("Face/Icon");
     icon.SetName(iconName);
-    Text& label = Widgets::InkText(card, name + "Label", "", 40);
-    Place(label.Object(), {0.5f, 1}, {260, 60}, {column * SwitchSpacing, -370}, {0.5f, 1});
+    Text& label = Widgets::InkText(card, name + "Label", "", 36);
+    label.style.vertical = VerticalAlign::Top;
+    Place(label.Object(), {0.5f, 1}, SwitchLabelSize, {column * SwitchSpacing, -350}, {0.5f, 1});
     Widgets::Localize(label.Object(), labelKey);
     return *icon.GetComponent<Image>();
 }
@@ -68,7 +72,7 @@ Button& LinkButton(SceneObject& column, const std::string& name, const std::stri
 
 std::vector<SpritePtr> SettingsIcons() {
     std::vector<SpritePtr> icons;
-    for (const char* name : {"Sound-", "Music-", "Vib-"})
+    for (const char* name : {"Sound-", "Music-", "Vib-", "Motion-"})
         for (const char* state : {"True", "False"})
             if (SpritePtr sprite = Models::SpriteController::GetSprite(name, state)) icons.push_back(std::move(sprite));
     return icons;
@@ -107,11 +111,13 @@ SettingsUIController& BuildSettingsPanel(const Hud::HudParts& hud, SceneObject& 
     Widgets::CloseButton(card).onClick.AddListener([&controller] { controller.ClosePanel(); });
 
     controller.soundButtonImage =
-        &Switch(card, "btnSound", "soundButtonImage", "sound", -1, [&controller] { controller.ToggleSound(); });
+        &Switch(card, "btnSound", "soundButtonImage", "sound", -1.5f, [&controller] { controller.ToggleSound(); });
     controller.musicButtonImage =
-        &Switch(card, "btnMusic", "musicButtonImage", "music", 0, [&controller] { controller.ToggleMusic(); });
-    controller.vibrationButtonImage = &Switch(card, "btnVibration", "vibrationButtonImage", "vibration", 1,
+        &Switch(card, "btnMusic", "musicButtonImage", "music", -0.5f, [&controller] { controller.ToggleMusic(); });
+    controller.vibrationButtonImage = &Switch(card, "btnVibration", "vibrationButtonImage", "vibration", 0.5f,
                                               [&controller] { controller.ToggleVibration(); });
+    controller.reduceMotionButtonImage = &Switch(card, "btnReduceMotion", "reduceMotionButtonImage", "reduceMotion",
+                                                 1.5f, [&controller] { controller.ToggleReduceMotion(); });
 
     SceneObject& column = CreateUIObject(card, "Links");
     Place(column, {0.5f, 1}, {LinkButtonSize.x, linksHeight}, {0, -LinksTop}, {0.5f, 1});
@@ -134,7 +140,7 @@ SettingsUIController& BuildSettingsPanel(const Hud::HudParts& hud, SceneObject& 
     controller.versionText = &version;
 
     // Last on the card, so its list opens over the links.
-    BuildLanguagePicker(card, 460, sprites);
+    BuildLanguagePicker(card, 476, sprites);
     card.SetActive(false);
 
     controller.creditsPanelGO = &BuildCreditsPanel(panel, links, controller);

@@ -8,6 +8,7 @@
 #include "economy/GeneratorBase.h"
 #include "persistence/PreferenceStore.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/animations/AnimationsController.h"
@@ -29,17 +30,18 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// A missing switch is on. The game writes only "True" and "False"; a text edited into
-// something else is no switch state, and the switch stays on.
-bool ReadSwitch(const std::string& key) {
+// A missing switch is as it comes (on, but for reduce motion). The game writes only
+// "True" and "False"; a text edited into something else is no switch state, and the
+// switch stays as it comes.
+bool ReadSwitch(const std::string& key, bool missing = true) {
     const auto* preferences = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
-    if (!preferences) return true;
-    const std::string text = preferences->GetString(key, "True");
+    if (!preferences) return missing;
+    const std::string text = preferences->GetString(key, missing ? "True" : "False");
     const std::string lower = Lower(text);
     if (lower == "true") return true;
     if (lower == "false") return false;
     Log::Warning("SettingsUIController: the preference \"" + key + "\" holds \"" + text + "\", not True or False");
-    return true;
+    return missing;
 }
 
 // A scene without a preference store (a test's) keeps the switch for the run only.
@@ -68,8 +70,10 @@ void SettingsUIController::Start() {
     soundOn = ReadSwitch(SoundPrefKey);
     musicOn = ReadSwitch(MusicPrefKey);
     vibrationOn = ReadSwitch(VibrationPrefKey);
+    reduceMotionOn = ReadSwitch(ReduceMotionPrefKey, false);
     ApplySoundSwitch();
     ConfigureMusic();
+    ApplyMotion();
     SetIcons();
 }
 
@@ -105,10 +109,15 @@ void SettingsUIController::ConfigureMusic() {
     }
 }
 
+void SettingsUIController::ApplyMotion() {
+    if (auto* tweens = Servarium::RequestIfRegistered<Tweening::TweenRunner>()) tweens->SetReduceMotion(reduceMotionOn);
+}
+
 void SettingsUIController::SetIcons() {
     SetIcon(soundButtonImage, IconName("Sound-", soundOn));
     SetIcon(musicButtonImage, IconName("Music-", musicOn));
     SetIcon(vibrationButtonImage, IconName("Vib-", vibrationOn));
+    SetIcon(reduceMotionButtonImage, IconName("Motion-", reduceMotionOn));
 }
 
 void SettingsUIController::SetIcon(Engine::Image* image, const std::string& spriteName) {
@@ -138,6 +147,14 @@ void SettingsUIController::ToggleVibration() {
     vibrationOn = !vibrationOn;
     WriteSwitch(VibrationPrefKey, vibrationOn);
     SetIcon(vibrationButtonImage, IconName("Vib-", vibrationOn));
+    SetIcon(reduceMotionButtonImage, IconName("Motion-", reduceMotionOn));
+}
+
+void SettingsUIController::ToggleReduceMotion() {
+    reduceMotionOn = !reduceMotionOn;
+    WriteSwitch(ReduceMotionPrefKey, reduceMotionOn);
+    ApplyMotion();
+    SetIcon(reduceMotionButtonImage, IconName("Motion-", reduceMotionOn));
 }
 
 void SettingsUIController::HandleVibration(long miliseconds) {

@@ -24,14 +24,16 @@ namespace Tallgrass::Presentation::Panels {
 
 // The settings panel: the sound, music and vibration switches, each remembered in the
 // preference store ("sound", "music", "vib": "True" or "False", on when missing) and
-// shown by its icon; the version; the credits panel, which takes the settings' place;
-// and the store page and community links. Registered while it lives, also as the
-// player's sound switch that the ambience asks.
+// shown by its icon; the reduce-motion switch ("reduceMotion", off when missing), which
+// the scene's tweens follow at once; the version; the credits panel, which takes the
+// settings' place; and the store page and community links. Registered while it lives,
+// also as the player's sound switch that the ambience asks.
 class SettingsUIController final : public PanelBase, public Services::Audio::ISoundSwitch {
 public:
     static constexpr const char* SoundPrefKey = "sound";
     static constexpr const char* MusicPrefKey = "music";
     static constexpr const char* VibrationPrefKey = "vib";
+    static constexpr const char* ReduceMotionPrefKey = "reduceMotion";
     static constexpr long TapVibrationMilliseconds = 30;
 
     Engine::SceneObject* settingsPanelGO = nullptr;
@@ -40,6 +42,7 @@ public:
     Engine::Image* soundButtonImage = nullptr;
     Engine::Image* musicButtonImage = nullptr;
     Engine::Image* vibrationButtonImage = nullptr;
+    Engine::Image* reduceMotionButtonImage = nullptr;
     Services::Audio::ISoundChannel* mainThemeAudioSource = nullptr;
     std::vector<Engine::SpritePtr> settingsButtonsSprites;
     // The store page to rate the game and the community chat; empty when there is none.
@@ -51,6 +54,7 @@ public:
     bool IsSoundOn() const override { return soundOn; }
     bool IsMusicOn() const { return musicOn; }
     bool IsVibrationOn() const { return vibrationOn; }
+    bool IsReduceMotionOn() const { return reduceMotionOn; }
 
     void OpenPanel() override;
     // Closes the credits too when they are on show.
@@ -60,6 +64,7 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void ToggleVibration();
+    void ToggleReduceMotion();
     void RateUsButton();
     void OpenDiscordLink();
     void HandleVibration(long miliseconds);
@@ -73,12 +78,14 @@ private:
     void ShowVersion();
     void ApplySoundSwitch();
     void ConfigureMusic();
+    void ApplyMotion();
     void SetIcons();
 
     std::map<std::string, Engine::SpritePtr> name2IconsDict;
     bool soundOn = true;
     bool musicOn = true;
     bool vibrationOn = true;
+    bool reduceMotionOn = false;
     bool creditsOpen = false;
     bool musicStarted = false;
     bool registered = false;

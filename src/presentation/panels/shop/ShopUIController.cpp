@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/tween/TweenRunner.h"
 #include "platform/ui/ScrollRect.h"
 #include "presentation/animations/AnimationsController.h"
 #include "presentation/panels/shop/ProductCardUI.h"
@@ -229,7 +230,8 @@ Engine::Routine ShopUIController::Scroll(float target) {
         // A finger on the list takes over; a list that now fits has nowhere to go.
         if (scrollRect->Dragging() || scrollRect->ScrollableHeight() <= 0) break;
         const float current = scrollRect->VerticalNormalizedPosition();
-        if (std::fabs(current - target) < ScrollSnap) {
+        // With motion reduced the list is there at once.
+        if (std::fabs(current - target) < ScrollSnap || Tweening::IsMotionReduced()) {
             scrollRect->SetVerticalNormalizedPosition(target);
             break;
         }

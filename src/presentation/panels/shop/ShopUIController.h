@@ -66,7 +66,7 @@ public:
     void RemoveProductUI(const std::string& productId);
     void SetUpdatableStates(bool state);
     // Scrolls smoothly until the section of `name` stands at the top of the list (or
-    // the list's end is reached) and snaps onto it.
+    // the list's end is reached) and snaps onto it; jumps there with motion reduced.
     void ScrollToContainer(const std::string& name);
 
     bool IsUIActive() const { return isUIActive; }
