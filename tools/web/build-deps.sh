@@ -15,7 +15,8 @@ if [ -f "$stamp" ]; then
   exit 0
 fi
 export NODE_PATH=/usr/share/nodejs
-jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
+# Four jobs at most, as the game's own build: the machine is shared.
+jobs=$(( $(nproc) > 4 ? 4 : $(nproc) ))
 mkdir -p "$deps/src" "$deps/build" "$prefix"
 log=$deps/build.log
 : > "$log"

@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // Measures the browser build's page in headless Chromium on this machine: the size of
 // its files (as sent, gzipped), how long after the page is opened the first frame and
-// the farm (the splash gone) appear in a browser just started, and how evenly its
-// frames come while the farm runs and is tapped.
+// the farm (the splash gone) appear, in a browser just started and in one already
+// running, and how evenly its frames come while the farm runs and is tapped.
 //
 //   NODE_PATH=build/web-test/node_modules tools/web/measure-page.js [PAGE_FOLDER] [RUNS]
 // (./test --web installs the DevTools client into build/web-test.)
@@ -49,26 +49,38 @@ async function start(chromium, url) {
 (async () => {
   console.log(`The page in ${folder}:\n${sizes()}`);
   const server = await startServer(folder);
-  const firsts = [], farms = [];
+  const cold = { firsts: [], farms: [] }, warm = { firsts: [], farms: [] };
   try {
-    // Each run a browser of its own, started afresh: a new player opening the page.
-    for (let i = 0; i < runs; ++i) {
-      const chromium = await startChromium();
-      try {
-        const { tab, firstFrame, farm } = await start(chromium, server.url);
-        firsts.push(firstFrame);
-        farms.push(farm);
-        if (i === runs - 1) await frames(tab);
-        await tab.close();
-      } finally {
-        await chromium.stop();
+    // Each run a browser of its own, started afresh: a new player opening the page. A
+    // warm browser has drawn with WebGL before, so its GPU process, which a browser just
+    // started launches for the page's first context, is already up.
+    for (const into of [cold, warm]) {
+      for (let i = 0; i < runs; ++i) {
+        const chromium = await startChromium();
+        try {
+          if (into === warm) {
+            const other = await PageTab.open(chromium, 'about:blank');
+            await other.evaluate("!!document.createElement('canvas').getContext('webgl')");
+            await other.close();
+          }
+          const { tab, firstFrame, farm } = await start(chromium, server.url);
+          into.firsts.push(firstFrame);
+          into.farms.push(farm);
+          if (into === cold && i === runs - 1) await frames(tab);
+          await tab.close();
+        } finally {
+          await chromium.stop();
+        }
       }
     }
   } finally {
     server.stop();
   }
-  console.log(`First frame after opening the page: median ${median(firsts).toFixed(0)} ms (${firsts.map((v) => v.toFixed(0)).join(', ')})`);
-  console.log(`The farm, the splash gone:          median ${median(farms).toFixed(0)} ms (${farms.map((v) => v.toFixed(0)).join(', ')})`);
+  const row = (label, values) => console.log(`${label.padEnd(44)} median ${median(values).toFixed(0)} ms (${values.map((v) => v.toFixed(0)).join(', ')})`);
+  row('First frame, a browser just started:', cold.firsts);
+  row('The farm, the splash gone:', cold.farms);
+  row('First frame, a browser already running:', warm.firsts);
+  row('The farm, the splash gone:', warm.farms);
 })().catch((error) => {
   console.error(error);
   process.exit(1);
