@@ -9,11 +9,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 deps=${1:-$root/build/web-deps}
 prefix=$deps/prefix
-stamp=$prefix/.tallgrass-deps-1
+# The stamp names this script's contents: a prefix built by another version of it (other
+# libraries or flags) is built again rather than linked.
+stamp=$prefix/.tallgrass-deps-$(sha1sum "${BASH_SOURCE[0]}" | cut -c1-16)
 if [ -f "$stamp" ]; then
   echo "$prefix"
   exit 0
 fi
+rm -rf "$prefix" "$deps/build"
 export NODE_PATH=/usr/share/nodejs
 # Four jobs at most, as the game's own build: the machine is shared.
 jobs=$(( $(nproc) > 4 ? 4 : $(nproc) ))
