@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/Quote.h"
+#include "core/Servarium.h"
 
 namespace Tallgrass::Helpers {
 namespace {
@@ -43,6 +45,27 @@ Scale ScaleFor(double num) {
     return {std::pow(10.0, 18 + 3 * k), suffix};
 }
 
+// Two decimals, truncated like the suffixes' one: 1.23e15, 9.99e5, 1.00e4.
+std::string Scientific(double num) {
+    // The shortest text that reads back as `num` ("1.2345e+04", "1e+04"): its digits are
+    // the number's own, so cutting them truncates without binary noise (1.23e15 is not
+    // written 1.22e15).
+    char shortest[64];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, num, std::chars_format::scientific);
+    const std::string_view text(shortest, static_cast<std::size_t>(written.ptr - shortest));
+    const std::size_t e = text.find('e');
+    const std::string_view mantissa = text.substr(0, e);
+    std::string out(mantissa.substr(0, 1));
+    out += '.';
+    const std::string_view decimals = mantissa.size() > 2 ? mantissa.substr(2) : std::string_view{};
+    for (std::size_t i = 0; i < 2; ++i) out += i < decimals.size() ? decimals[i] : '0';
+    int exponent = 0;
+    std::string_view digits = text.substr(e + 1);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    return out.append("e").append(std::to_string(exponent));
+}
+
 std::string Pad(int value, int digits) {
     std::string text = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
     while (static_cast<int>(text.size()) < digits) text.insert(text.begin(), '0');
@@ -74,13 +97,19 @@ bool Digits(std::string_view text, std::size_t pos, std::size_t len, int& out) {
 }  // namespace
 
 std::string Extensions::FormatCurrency(double num) {
+    const auto* display = Servarium::RequestIfRegistered<NumberDisplay>();
+    return FormatCurrency(num, display ? display->Notation() : NumberNotation::Suffixes);
+}
+
+std::string Extensions::FormatCurrency(double num, NumberNotation notation) {
     if (std::isnan(num)) return "NaN";
     if (num < 10000) {
         if (num > static_cast<double>(std::numeric_limits<std::int32_t>::min()) - 1.0)
             return std::to_string(static_cast<std::int32_t>(num));
-        return std::string("-").append(FormatCurrency(-num));
+        return std::string("-").append(FormatCurrency(-num, notation));
     }
     if (std::isinf(num)) return "Infinity";
+    if (notation == NumberNotation::Scientific) return Scientific(num);
     const Scale scale = ScaleFor(num);
     return FormatNumber(num / scale.divisor, 1) + scale.suffix;
 }

@@ -6,12 +6,16 @@
 #include <string_view>
 
 #include "core/DateTime.h"
+#include "core/NumberDisplay.h"
 
 namespace Tallgrass::Helpers::Extensions {
 
 // Every heart amount shown to the player: 12, 12.3K, 4.5M, ... 7.0Q, then two-letter
-// suffixes (aa, ab, ...) for each further factor of 1000. Truncates, never rounds up.
+// suffixes (aa, ab, ...) for each further factor of 1000; or, when the registered
+// NumberDisplay asks for it, 12, 1.23e4, 4.50e6 ... Truncates, never rounds up.
 std::string FormatCurrency(double num);
+// The same in the notation given, whatever the player chose.
+std::string FormatCurrency(double num, NumberNotation notation);
 
 // "m:s" (2:5), "mm:ss" (02:05) or anything else as "hh:mm:ss" (01:02:05).
 std::string FormatTimer(int seconds, std::string_view format);

@@ -1,16 +1,19 @@
-// The player's settings in the "state" line: the switches and the rate prompt's state as
-// the preference store holds them, and the links the game asked to open.
+// The player's settings in the "state" line: the switches, the options (text size and
+// numbers) and the rate prompt's state as the preference store holds them, and the
+// links the game asked to open.
 #include "app/script/CommandTable.h"
 #include "app/script/ScriptContext.h"
 #include "app/script/ScriptModules.h"
 #include "core/Servarium.h"
 #include "persistence/PreferenceStore.h"
+#include "presentation/panels/settings/OptionsUIController.h"
 #include "presentation/panels/settings/RateUsController.h"
 #include "presentation/panels/settings/SettingsUIController.h"
 
 namespace Tallgrass::App {
 namespace {
 
+using Presentation::Panels::OptionsUIController;
 using Presentation::Panels::RateUsController;
 using Presentation::Panels::SettingsUIController;
 
@@ -21,6 +24,10 @@ nlohmann::ordered_json Preferences() {
     for (const char* key : {SettingsUIController::SoundPrefKey, SettingsUIController::MusicPrefKey,
                             SettingsUIController::VibrationPrefKey, SettingsUIController::ReduceMotionPrefKey})
         preferences[key] = store && store->HasKey(key) ? nlohmann::ordered_json(store->GetString(key)) : nullptr;
+    const char* textSize = OptionsUIController::TextSizePrefKey;
+    preferences[textSize] = store && store->HasKey(textSize) ? nlohmann::ordered_json(store->GetInt(textSize)) : nullptr;
+    const char* numbers = OptionsUIController::NumbersPrefKey;
+    preferences[numbers] = store && store->HasKey(numbers) ? nlohmann::ordered_json(store->GetString(numbers)) : nullptr;
     const char* rate = RateUsController::RateUsPrefKey;
     preferences[rate] = store && store->HasKey(rate) ? nlohmann::ordered_json(store->GetInt(rate)) : nullptr;
     return preferences;

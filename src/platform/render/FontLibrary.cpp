@@ -95,6 +95,9 @@ TTF_Font* FontLibrary::Open(Face face, int size) {
         warned = true;
         Log::Error("Cannot open the font " + file + ": " + TTF_GetError());
     }
+    // Light hinting keeps the letters' widths proportional to the size, so a line laid
+    // out in canvas units is as wide, relatively, in every window.
+    if (font && face != Face::Emoji) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     open[key] = font;
     return font;
 }

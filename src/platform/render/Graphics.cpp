@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/FontMetrics.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/StaticLayer.h"
 #include "platform/render/TileGrid.h"
@@ -20,9 +21,6 @@ namespace Tallgrass::Engine {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-// Text textures unused for this many frames are dropped. Twenty seconds: a label that
-// cycles through values (a countdown, a percentage that swings) finds them again.
-constexpr std::uint64_t TextLifetimeFrames = 1200;
 
 SDL_Color ToSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -43,14 +41,6 @@ std::string PlainEmoji(const std::string& text) {
     return out;
 }
 
-int WrapAlign(const TextStyle& style) {
-    switch (style.horizontal) {
-        case HorizontalAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case HorizontalAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_CENTER;
-    }
-}
-
 int CornerSegments(float radiusPx) { return std::clamp(static_cast<int>(radiusPx / 2), 3, 16); }
 
 // Cache keys are built in a kept string: std::to_string would allocate on every draw.
@@ -62,24 +52,26 @@ void AppendNumber(std::string& out, int value) {
 
 }  // namespace
 
-struct Graphics::CachedTexture {
-    SDL_Texture* texture = nullptr;
-    float width = 0, height = 0;
-    bool transient = false;  // text: dropped when unused
-    std::uint64_t lastUsed = 0;
-    // Its pixels, kept where copies may be blended without SDL (headless).
-    SDL_Surface* pixels = nullptr;
-    std::unordered_map<const SDL_Texture*, TextureInfo>* serials = nullptr;
-    ~CachedTexture() {
-        if (pixels) SDL_FreeSurface(pixels);
-        if (!texture) return;
-        if (serials) serials->erase(texture);
-        SDL_DestroyTexture(texture);
-    }
-};
+Graphics::CachedTexture::CachedTexture(CachedTexture&& other) noexcept { *this = std::move(other); }
+
+Graphics::CachedTexture& Graphics::CachedTexture::operator=(CachedTexture&& other) noexcept {
+    std::swap(texture, other.texture);
+    width = other.width, height = other.height, transient = other.transient, lastUsed = other.lastUsed;
+    std::swap(pixels, other.pixels);
+    std::swap(serials, other.serials);
+    return *this;
+}
+
+Graphics::CachedTexture::~CachedTexture() {
+    if (pixels) SDL_FreeSurface(pixels);
+    if (!texture) return;
+    if (serials) serials->erase(texture);
+    SDL_DestroyTexture(texture);
+}
 
 Graphics::Graphics(SDL_Renderer* r, Letterbox box, const SpriteLibrary* library, SDL_Surface* surface)
     : renderer(r), letterbox(box), sprites(library), fonts(std::make_unique<FontLibrary>()),
+      metrics(std::make_unique<FontMetrics>(*fonts)), layouter(std::make_unique<TextLayouter>(*metrics)),
       drawn(std::make_unique<DrawList>()), next(std::make_unique<DrawList>()), damageGrid(std::make_unique<TileGrid>()),
       targetSurface(surface), targetFormat(surface ? surface->format->format : std::uint32_t{SDL_PIXELFORMAT_ARGB8888}),
       layer(std::make_unique<StaticLayer>()) {
@@ -91,8 +83,11 @@ Graphics::~Graphics() {
     for (auto& [key, surface] : sourceSurfaces)
         if (surface) SDL_FreeSurface(surface);
     textures.clear();
+    texts.clear();
     layer.reset();
     if (offscreen) SDL_DestroyTexture(offscreen);
+    layouter.reset();
+    metrics.reset();
     fonts.reset();
 }
 
@@ -223,13 +218,18 @@ std::size_t Graphics::RecordedCallCount() const { return drawn->Size(); }
 
 SDL_Rect Graphics::CurrentClip() const { return clips.empty() ? TargetRect() : clipRect; }
 
-std::size_t Graphics::CachedTextureCount() const { return textures.size(); }
+std::size_t Graphics::CachedTextureCount() const {
+    std::size_t count = textures.size();
+    for (const auto& [key, text] : texts) count += text.rasters.size();
+    return count;
+}
 
 void Graphics::EndFrame() {
     ++frame;
     std::erase_if(textures, [this](const auto& item) {
-        return item.second->transient && frame - item.second->lastUsed > TextLifetimeFrames;
+        return item.second->transient && frame - item.second->lastUsed > UnusedLifetimeFrames;
     });
+    DropUnusedTexts();
 }
 
 // Screen space to window pixels.
@@ -254,6 +254,22 @@ void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& 
 void Graphics::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
     Recorded(next->AddGeometry(texture, InfoOf(texture).serial, vertices.data(), static_cast<int>(vertices.size()),
                                indices.data(), static_cast<int>(indices.size()), CurrentClip()));
+}
+
+// Textured triangles rather than a stretched copy: the software renderer samples a
+// stretched copy from where its clip starts, so a frame redrawn in parts (tile by tile)
+// would not equal the frame drawn whole; triangles sample the same wherever they are
+// cut. Four of them meeting at the middle: SDL takes two that make up a rectangle for a
+// stretched copy and draws them as one.
+void Graphics::BlitStretched(SDL_Texture* texture, const SDL_FRect& dst, const Color& tint) {
+    const SDL_Color c = ToSdl(tint);
+    vertexScratch.assign({{{dst.x, dst.y}, c, {0, 0}},
+                          {{dst.x + dst.w, dst.y}, c, {1, 0}},
+                          {{dst.x + dst.w, dst.y + dst.h}, c, {1, 1}},
+                          {{dst.x, dst.y + dst.h}, c, {0, 1}},
+                          {{dst.x + dst.w / 2, dst.y + dst.h / 2}, c, {0.5f, 0.5f}}});
+    indexScratch.assign({0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4});
+    Geometry(texture, vertexScratch, indexScratch);
 }
 
 // Whole pixels, so neighbouring pieces of one shape neither overlap nor leave gaps.
@@ -612,44 +628,6 @@ SDL_Texture* Graphics::EmojiTexture(const std::string& emoji, float& w, float& h
     return it->second->texture;
 }
 
-SDL_Texture* Graphics::TextTexture(const std::string& text, int pixelSize, bool bold, int wrapPx, int outlinePx,
-                                   int align, float& w, float& h) {
-    std::string& key = keyScratch;
-    key.assign("text:");
-    AppendNumber(key, pixelSize);
-    key += bold ? "b:" : "r:";
-    AppendNumber(key, wrapPx);
-    key += ':';
-    AppendNumber(key, outlinePx);
-    key += ':';
-    AppendNumber(key, align);
-    key.append(":").append(text);
-    auto it = textures.find(key);
-    if (it == textures.end()) {
-        auto cached = std::make_unique<CachedTexture>();
-        cached->transient = true;
-        if (TTF_Font* font = fonts->Text(pixelSize, bold)) {
-            TTF_SetFontOutline(font, outlinePx);
-            TTF_SetFontWrappedAlign(font, align);
-            SDL_Surface* surface =
-                TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapPx));
-            TTF_SetFontOutline(font, 0);
-            if (surface) {
-                Adopt(*cached, surface);
-                cached->width = static_cast<float>(surface->w);
-                cached->height = static_cast<float>(surface->h);
-                SDL_FreeSurface(surface);
-            }
-        }
-        it = textures.emplace(key, std::move(cached)).first;
-    }
-    it->second->lastUsed = frame;
-    w = it->second->width;
-    h = it->second->height;
-    return it->second->texture;
-}
-
-
 void Graphics::DrawSprite(const Sprite& sprite, const Rect& r, const Color& tint, float angleDegrees, bool mirrored) {
     DrawSpritePart(sprite, r, tint, 1, angleDegrees, mirrored);
 }
@@ -756,41 +734,6 @@ void Graphics::DrawSpriteRadialFill(const Sprite& sprite, const Rect& r, const C
         TexturedFan(texture, {square.Center().x - width / 2, square.Center().y - size / 2, width, size},
                     Color{1, 1, 1, tint.a}, amount);
     }
-}
-
-void Graphics::DrawText(const std::string& text, const Rect& r, const TextStyle& style, float scale) {
-    if (text.empty() || style.color.a <= 0) return;
-    const float pxPerUnit = letterbox.Scale() * scale;
-    const int pixelSize = std::max(4, static_cast<int>(std::lround(style.fontSize * pxPerUnit)));
-    const int wrapPx = style.wrap ? std::max(1, static_cast<int>(r.width * letterbox.Scale())) : 0;
-    const int outlinePx = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * pxPerUnit))) : 0;
-    float w = 0, h = 0;
-    SDL_Texture* texture = TextTexture(text, pixelSize, style.bold, wrapPx, 0, WrapAlign(style), w, h);
-    if (!texture) return;
-    const SDL_FRect box = ToWindowRect(letterbox, r);
-    float x = box.x, y = box.y;
-    if (style.horizontal == HorizontalAlign::Center) x = box.x + (box.w - w) / 2;
-    if (style.horizontal == HorizontalAlign::Right) x = box.x + box.w - w;
-    if (style.vertical == VerticalAlign::Middle) y = box.y + (box.h - h) / 2;
-    if (style.vertical == VerticalAlign::Bottom) y = box.y + box.h - h;
-    x = std::round(x), y = std::round(y);
-    if (outlinePx > 0) {
-        float ow = 0, oh = 0;
-        if (SDL_Texture* outline = TextTexture(text, pixelSize, style.bold, wrapPx > 0 ? wrapPx + 2 * outlinePx : 0, outlinePx, WrapAlign(style), ow, oh)) {
-            const SDL_FRect dst{x - (ow - w) / 2, y - (oh - h) / 2, ow, oh};
-            Blit(outline, nullptr, dst, style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a), 0);
-        }
-    }
-    Blit(texture, nullptr, SDL_FRect{x, y, w, h}, style.color, 0);
-}
-
-Vector2 Graphics::MeasureText(const std::string& text, const TextStyle& style, float maxWidth) {
-    if (text.empty()) return {};
-    const float s = letterbox.Scale();
-    const int pixelSize = std::max(4, static_cast<int>(std::lround(style.fontSize * s)));
-    float w = 0, h = 0;
-    TextTexture(text, pixelSize, style.bold, maxWidth > 0 ? static_cast<int>(maxWidth * s) : 0, 0, WrapAlign(style), w, h);
-    return {w / s, h / s};
 }
 
 void Graphics::PushClip(const Rect& r) {

@@ -10,7 +10,7 @@
 //   g.Line(a, b, width, c);  g.FillPie(center, radius, startDeg, fraction, c);
 //   g.DrawSprite(sprite, r, tint, angleDegrees);
 //   g.DrawSpriteHorizontalFill(sprite, r, tint, amount);  g.DrawSpriteRadialFill(...);
-//   g.DrawText("Hello", r, style);  g.MeasureText("Hello", style, maxWidth);
+//   g.DrawText("Hello", r, style);  g.MeasureText("Hello", style, maxWidth);  g.SetTextScale(1.25f);
 //   g.PushClip(r); ... g.PopClip();
 //   g.Flush();   // draws the frame: only what changed since the last flush (see DrawList)
 //
@@ -36,6 +36,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
@@ -49,6 +50,7 @@ namespace Tallgrass::Engine {
 
 class DrawList;
 class FontLibrary;
+class FontMetrics;
 class SpriteLibrary;
 class StaticLayer;
 class TileGrid;
@@ -93,10 +95,22 @@ public:
     // A clockwise sweep from the top covering `amount` (0..1) of the sprite.
     void DrawSpriteRadialFill(const Sprite& sprite, const Rect& r, const Color& tint, float amount);
 
-    // `scale`: logical pixels per unit of style.fontSize (world-space canvases shrink text).
-    void DrawText(const std::string& text, const Rect& r, const TextStyle& style, float scale = 1);
-    // Width and height in logical pixels the text takes, wrapped at `maxWidth` (0: no wrap).
+    // A text laid out in its box in canvas units (TextLayout: the same lines at every
+    // window size, shrunk when it would not fit) and rasterised at the window's pixels.
+    // `scale`: logical pixels per canvas unit, as drawn now (world-space canvases shrink
+    // text, a popping panel grows). `settledScale`: the scale at rest of a text whose
+    // transforms animate; it is then rasterised at a few steps of that size and
+    // stretched, not at every frame's (0: rasterise at `scale`).
+    void DrawText(const std::string& text, const Rect& r, const TextStyle& style, float scale = 1,
+                  float settledScale = 0);
+    // Width and height in canvas units the text takes, wrapped at `maxWidth` (0: no wrap).
     Vector2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth = 0);
+    // How DrawText lays the text out in a box of `box` canvas units, at the text size.
+    TextLayout LayOut(const std::string& text, const TextStyle& style, Vector2 box);
+    // Every text's size is multiplied by this before it is laid out (the player's text
+    // size); texts that would then overflow their boxes shrink back to fit.
+    void SetTextScale(float value) { textScale = value > 0 ? value : 1; }
+    float TextScale() const { return textScale; }
 
     void PushClip(const Rect& r);
     void PopClip();
@@ -126,19 +140,58 @@ public:
 
     // Drops text textures that were not drawn for a while; call once per rendered frame.
     void EndFrame();
-    // Textures made so far (for the benchmark and the tests).
+    // Textures made so far, and text layouts kept (for the benchmark and the tests).
     std::size_t CachedTextureCount() const;
+    std::size_t CachedLayoutCount() const { return texts.size(); }
 
 private:
-    struct CachedTexture;
-    void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,
-                        bool mirrored);
-    void Adopt(CachedTexture& cached, SDL_Surface* surface);
+    // Texts and transient textures unused for this many frames are dropped. Twenty
+    // seconds: a label that cycles through values (a countdown, a percentage that
+    // swings) finds them again.
+    static constexpr std::uint64_t UnusedLifetimeFrames = 1200;
+
     // A texture's serial and, when kept, its pixels.
     struct TextureInfo {
         std::uint64_t serial = 0;
         const SDL_Surface* pixels = nullptr;
     };
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        float width = 0, height = 0;
+        bool transient = false;  // dropped when unused
+        std::uint64_t lastUsed = 0;
+        // Its pixels, kept where copies may be blended without SDL (headless).
+        SDL_Surface* pixels = nullptr;
+        std::unordered_map<const SDL_Texture*, TextureInfo>* serials = nullptr;
+        CachedTexture() = default;
+        CachedTexture(CachedTexture&& other) noexcept;
+        CachedTexture& operator=(CachedTexture&& other) noexcept;
+        ~CachedTexture();
+    };
+    // A text laid out in its box, and its pictures at each pixel size it was drawn at
+    // lately (one at rest; a few more while it pops up).
+    struct CachedText {
+        struct Raster {
+            // The size asked for (the pictures may be a pixel or two smaller, to fit).
+            int pixelSize = 0, outlinePx = 0, align = 0;
+            CachedTexture fill, ring;
+        };
+        TextLayout layout;
+        std::vector<Raster> rasters;
+        std::uint64_t lastUsed = 0;
+    };
+    // The box a style's text is laid out in, at the text size.
+    TextBox BoxFor(const TextStyle& style, Vector2 size) const;
+    CachedText& LaidOut(const std::string& text, const TextBox& box);
+    // The text laid out in `box` (canvas units) and its pictures at `pixelsPerUnit`; null
+    // when there is nothing to draw.
+    const CachedText::Raster* TextPictures(const std::string& text, const TextBox& box, float pixelsPerUnit, int align,
+                                           const TextLayout*& layout);
+    void Rasterise(CachedTexture& into, const std::string& lines, int pixelSize, bool bold, int outlinePx, int align);
+    void DropUnusedTexts();
+    void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,
+                        bool mirrored);
+    void Adopt(CachedTexture& cached, SDL_Surface* surface);
     TextureInfo InfoOf(const SDL_Texture* texture) const;
     SDL_Rect TargetRect() const;
     SDL_Rect CurrentClip() const;
@@ -146,14 +199,15 @@ private:
     void Blit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, const Color& tint, float angleDegrees,
               bool mirrored = false);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    // The whole texture drawn at another size than its own.
+    void BlitStretched(SDL_Texture* texture, const SDL_FRect& dst, const Color& tint);
     // After each call recorded: a static one may go to the layer.
     void Recorded(bool added);
     SDL_Texture* ImageTexture(const std::string& file, float& w, float& h);
     SDL_Texture* EmojiTexture(const std::string& emoji, float& w, float& h);
     // The picture of `sourceKey` at exactly width x height pixels (cached), or `source`.
     SDL_Texture* SizedTexture(const std::string& sourceKey, SDL_Texture* source, int width, int height);
-    SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, int wrapPx, int outlinePx, int align,
-                             float& w, float& h);
+    // Lines as laid out ('\n' between them), at `pixelSize`.
     void ApplyClip();
     void FillWindowRect(const SDL_Rect& windowRect, const Color& c);
     SDL_Texture* DiscTexture(int radius);
@@ -166,6 +220,10 @@ private:
     Letterbox letterbox;
     const SpriteLibrary* sprites;
     std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<FontMetrics> metrics;
+    std::unique_ptr<TextLayouter> layouter;
+    std::unordered_map<std::string, CachedText> texts;
+    float textScale = 1;
     std::map<std::string, std::unique_ptr<CachedTexture>> textures;
     // Full-size pictures kept to make sized copies from.
     std::map<std::string, SDL_Surface*> sourceSurfaces;

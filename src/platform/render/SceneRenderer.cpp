@@ -85,7 +85,7 @@ void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas,
     if (rt) {
         frame = rt->Resolve(parent);
         rect = canvas.CanvasToScreen(frame.CanvasRect());
-        UIDrawContext context{graphics, alpha, frame.scale.y * canvas.ScreenScale()};
+        UIDrawContext context{graphics, alpha, frame.scale.y * canvas.ScreenScale(), canvas.ScreenScale()};
         for (const auto& c : object.Components())
             if (const auto* g = ComponentAs<Graphic>(c.get()); g && !c->IsDestroyed() && g->Enabled()) g->Draw(context, rect);
     }
@@ -113,6 +113,7 @@ SceneRenderCache::~SceneRenderCache() = default;
 
 void RenderScene(const Scene& scene, Graphics& graphics, SceneRenderCache& cache) {
     graphics.Clear(scene.background);
+    graphics.SetTextScale(scene.textScale);
     const Camera* camera = scene.MainCamera();
     if (camera) {
         camera->HoldProjection(true);

@@ -41,7 +41,12 @@ void TextRenderer::Draw(Graphics& graphics, const Camera& camera) const {
     scaled.wrap = false;
     scaled.fontSize = 1;
     scaled.outlineWidth = style.outlineWidth / pixels;
-    graphics.DrawText(text, *bounds, scaled, pixels);
+    // The player's text size makes the amount larger: its box grows with it, about its centre.
+    const float grow = graphics.TextScale();
+    const Vector2 centre = bounds->Center();
+    const Rect box{centre.x - bounds->width * grow / 2, centre.y - bounds->height * grow / 2, bounds->width * grow,
+                   bounds->height * grow};
+    graphics.DrawText(text, box, scaled, pixels);
 }
 
 }  // namespace Tallgrass::Engine

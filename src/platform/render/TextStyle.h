@@ -1,6 +1,6 @@
 #pragma once
 
-// TextStyle: how a text is drawn: size in logical pixels, weight, colour, alignment in
+// TextStyle: how a text is drawn: size in canvas units, weight, colour, alignment in
 // its rectangle, wrapping and an outline that keeps it readable on busy art.
 
 #include "platform/math/Color.h"
@@ -16,8 +16,9 @@ struct TextStyle {
     Color color = Color::White();
     HorizontalAlign horizontal = HorizontalAlign::Center;
     VerticalAlign vertical = VerticalAlign::Middle;
+    // Off: lines break only at '\n', and a line wider than the rectangle shrinks.
     bool wrap = true;
-    // Outline width in logical pixels; 0 draws none.
+    // Outline width in canvas units at fontSize; 0 draws none.
     float outlineWidth = 0;
     Color outlineColor = Color::Rgb(60, 40, 20);
 };

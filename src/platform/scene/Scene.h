@@ -74,6 +74,9 @@ public:
     Camera* MainCamera() const;
     // What the renderer clears the world to.
     Color background = Color::Rgb(126, 200, 80);
+    // How much larger than designed every text is drawn (the player's text size); texts
+    // that would overflow their boxes shrink back to fit them.
+    float textScale = 1;
 
     // Every active and enabled component in scene order (depth first, child order). The
     // list is kept between frames and rebuilt only after the structure changed, so hold

@@ -17,6 +17,10 @@ struct UIDrawContext {
     Graphics& graphics;
     float alpha = 1;   // canvas groups above
     float scale = 1;   // logical pixels per canvas unit (world-space canvases vary)
+    // The canvas's own part of `scale`; the rest comes from scaled transforms above
+    // (a panel popping up), which a text rasterises at a few steps of rather than at
+    // every frame's size.
+    float canvasScale = 1;
 };
 
 class Graphic : public Component {

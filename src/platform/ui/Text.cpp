@@ -12,7 +12,7 @@ void Text::Draw(UIDrawContext& context, const Rect& screenRect) const {
     drawn.color.a *= context.alpha;
     drawn.outlineColor.a *= color.a;
     if (drawn.color.a <= 0.001f) return;
-    context.graphics.DrawText(text, screenRect, drawn, context.scale);
+    context.graphics.DrawText(text, screenRect, drawn, context.scale, context.canvasScale);
 }
 
 }  // namespace Tallgrass::Engine

@@ -2,7 +2,9 @@
 
 // Text: a UTF-8 string drawn in Quicksand inside its rectangle, wrapped and aligned, with
 // an optional outline (style.outlineWidth). `style.color` is the text colour; the
-// Graphic's `color` tints it further (alpha fades).
+// Graphic's `color` tints it further (alpha fades). Lines break between words, in canvas
+// units (the same at every window size); a text too large for its rectangle shrinks to
+// fit it (Graphics::DrawText).
 
 #include <string>
 

@@ -61,14 +61,15 @@ EnvironmentUIController& BuildBillboard(SceneObject& field, const SpriteLibrary&
     Stretch(lockIcon.Object());
     controller.lockedGo = &locked;
 
+    // The name and the level stop short of the price and the button beside them.
     Text& name = Widgets::InkText(board, "txtEnvironmentName", "", 68);
     name.style.horizontal = HorizontalAlign::Left;
-    Place(name.Object(), {0, 1}, {420, 90}, {270, -40}, {0, 1});
+    Place(name.Object(), {0, 1}, {380, 90}, {270, -40}, {0, 1});
     controller.txtEnvironmentName = &name;
 
     Text& level = CreateText(board, "txtRequiredLevel", "", 42, Style::DarkWood);
     level.style.horizontal = HorizontalAlign::Left;
-    Place(level.Object(), {0, 0}, {420, 90}, {270, 40}, {0, 0});
+    Place(level.Object(), {0, 0}, {380, 90}, {270, 40}, {0, 0});
     controller.txtRequiredLevel = &level;
 
     SceneObject& priceRow = CreateUIObject(board, "Price");

@@ -39,6 +39,7 @@ void EnvironmentUIController::OnDestroy() {
     leveledUp.Disconnect();
     currencyChanged.Disconnect();
     languageChanged.Disconnect();
+    numbersChanged.Disconnect();
 }
 
 void EnvironmentUIController::Setup(Models::Environment& area) {
@@ -58,6 +59,9 @@ void EnvironmentUIController::Setup(Models::Environment& area) {
     languageChanged = L10n::LanguageChanged.Subscribe([this] {
         WriteRequirementText();
         CheckRequirements();
+    });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
+        if (txtPrice && environment) txtPrice->text = Helpers::Extensions::FormatCurrency(environment->Cost());
     });
 }
 

@@ -57,6 +57,7 @@ private:
     ScopedConnection leveledUp;
     ScopedConnection currencyChanged;
     ScopedConnection languageChanged;
+    ScopedConnection numbersChanged;
     bool removed = false;
     // Which requirement txtRequiredLevel says now. It is written again only when that
     // changes: every payment checks the requirements, and a text made anew each time

@@ -27,6 +27,7 @@ void UIController::Awake() {
 void UIController::OnDestroy() {
     heartsChanged.Disconnect();
     gemsChanged.Disconnect();
+    numbersChanged.Disconnect();
     if (registered) Servarium::Unregister<UIController>(this);
     registered = false;
 }
@@ -42,6 +43,9 @@ void UIController::Start() {
     heartsChanged = Models::GameBase::MainCurrencyChanged.Subscribe([this](double hearts) {
         if (currHeartText) currHeartText->text = Helpers::Extensions::FormatCurrency(hearts);
     });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
+        if (currHeartText && gameBase) currHeartText->text = Helpers::Extensions::FormatCurrency(gameBase->MainCurrency());
+    });
     gemsChanged = Models::GameBase::SecCurrencyChanged.Subscribe([this](std::int64_t gems) {
         if (secCurrencyText) secCurrencyText->text = std::to_string(gems);
     });
@@ -51,7 +55,15 @@ void UIController::Start() {
 
 void UIController::Update(float /*deltaTime*/) {
     if (!touches || !touches->BackKeyWentDown() || panelStack.empty()) return;
+    // One press closes one panel: the shop beneath a confirmation stays open.
+    touches->ConsumeBackKey();
     ClosePanelOf(*panelStack.back());
+}
+
+bool UIController::TakeBackKey() {
+    if (!touches || !touches->BackKeyWentDown() || !panelStack.empty()) return false;
+    touches->ConsumeBackKey();
+    return true;
 }
 
 void UIController::ClosePanelOf(Engine::SceneObject& panel) {

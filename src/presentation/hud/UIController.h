@@ -32,6 +32,9 @@ public:
     void AttachDimPanel(Engine::SceneObject& panel);
     void DetachDimPanel(Engine::SceneObject& panel);
     bool IsThereActivePanel() const { return !panelStack.empty(); }
+    // For the panels that take no dim layer (the shop, the booster drawer): true, once,
+    // when the back key went down this frame with no dim panel open to take it.
+    bool TakeBackKey();
     // The panel on top, or none.
     Engine::SceneObject* TopPanel() const { return panelStack.empty() ? nullptr : panelStack.back(); }
 
@@ -49,6 +52,7 @@ private:
     std::vector<Engine::SceneObject*> panelStack;
     ScopedConnection heartsChanged;
     ScopedConnection gemsChanged;
+    ScopedConnection numbersChanged;
     bool registered = false;
 };
 

@@ -49,15 +49,16 @@ TEST_F(KeyboardFocusTest, TabWalksTheOpenPanelInReadingOrderAndEnterPressesTheBu
     Launch();
     OpenSettings();
     std::vector<std::string> walked;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         Tab();
         walked.push_back(FocusedName());
     }
     // The HUD under the dim layer is out of reach; the walk goes round.
     EXPECT_EQ(walked, (std::vector<std::string>{"btnClose", "btnSound", "btnMusic", "btnVibration", "btnReduceMotion",
-                                                "btnLanguage", "btnCredits", "btnClose"}));
+                                                "btnLanguage", "btnOptions", "btnCredits", "btnClose"}));
     Tab(true);
     EXPECT_EQ(FocusedName(), "btnCredits");
+    Tab(true);
     Tab(true);
     Tab(true);
     EXPECT_EQ(FocusedName(), "btnReduceMotion");
@@ -81,9 +82,7 @@ TEST_F(KeyboardFocusTest, TabWalksTheOpenPanelInReadingOrderAndEnterPressesTheBu
     EXPECT_EQ(FocusedName(), "btnReduceMotion");
 
     // Enter on the close button closes the panel, and the ring goes with it.
-    Tab();
-    Tab();
-    Tab();
+    for (int i = 0; i < 4; ++i) Tab();
     ASSERT_EQ(FocusedName(), "btnClose");
     Key(SDLK_RETURN);
     EXPECT_FALSE(Settings().IsOpen());

@@ -53,6 +53,8 @@ BonusUIController& BuildBonusPanel(SceneObject& panels, SceneObject& hud, const 
     Button& triple = Widgets::GameButton(container, "collectMultipliedButton", "", Style::Pumpkin, {620, 150}, 50);
     Place(triple.Object(), {0.5f, 0}, {620, 150}, {0, 220}, {0.5f, 0});
     Widgets::Localize(triple.Object(), "collectTriple");
+    // The label stays centred, clear of the video's picture at the left.
+    Stretch(*triple.Object().Find("Face/Label"), {120, 120, 10, 10});
     Image& tv = CreateImage(*triple.Object().Find("Face"), "Video", sprites.GetSprite("Images/UI/SideBoosters/default_ads"));
     Place(tv.Object(), {0, 0.5f}, {90, 90}, {24, 0}, {0, 0.5f});
     tv.raycastTarget = false;

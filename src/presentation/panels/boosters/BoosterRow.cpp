@@ -58,14 +58,16 @@ void BuildUpgrade(SceneObject& row, BoosterUIComponents& parts, int type, Booste
     SceneObject& face = *upgrade.Object().Find("Face");
     Text& label = *face.Find("Label")->GetComponent<Text>();
     label.style.vertical = VerticalAlign::Top;
-    Stretch(label.Object(), {8, 8, 12, 60});
+    Stretch(label.Object(), {8, 8, 10, 62});
     Widgets::Localize(label.Object(), "upgrade");
     Image& heart = CreateImage(face, "Heart", sprites.GetSprite("Images/UI/Common/Heart"));
-    Place(heart.Object(), {0.5f, 0}, {46, 46}, {-62, 16}, {0.5f, 0});
+    Place(heart.Object(), {0.5f, 0}, {46, 46}, {-62, 12}, {0.5f, 0});
     heart.raycastTarget = false;
     Text& price = Widgets::OutlinedText(face, "txtPrice", "", 40);
     price.style.horizontal = HorizontalAlign::Left;
-    Place(price.Object(), {0.5f, 0}, {150, 56}, {-34, 12}, {0, 0});
+    // On the bottom edge, so that only the room above it counts.
+    price.style.vertical = VerticalAlign::Bottom;
+    Place(price.Object(), {0.5f, 0}, {150, 48}, {-34, 10}, {0, 0});
     upgrade.onClick.AddListener([&controller, type] { controller.UpgradeBooster(type); });
     parts.btnUpgrade = &upgrade;
     parts.txtPrice = &price;

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/ads/RewardedAdsButton.h"
 #include "presentation/animations/AnimationsController.h"
+#include "presentation/hud/UIController.h"
 #include "presentation/panels/boosters/BoosterNotifierController.h"
 #include "presentation/panels/boosters/BoosterTimeAway.h"
 #include "presentation/panels/boosters/BoosterUIComponents.h"
@@ -73,6 +74,10 @@ void BoosterUIController::Start() {
         if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
             for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
     });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
+        if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
+            for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
+    });
 
     if (openCloseBoosterPanelButton)
         openCloseAction = openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
@@ -93,6 +98,7 @@ void BoosterUIController::OnDestroy() {
     appPaused.Disconnect();
     leveledUp.Disconnect();
     languageChanged.Disconnect();
+    numbersChanged.Disconnect();
     if (reloadBoostersButton) reloadBoostersButton->onAdCompleted.RemoveAllListeners();
 }
 
@@ -158,6 +164,8 @@ void BoosterUIController::ShowMaxed(MainBoosterType type) {
 
 void BoosterUIController::Update(float /*deltaTime*/) {
     if (boosterTypesCount == 0) return;
+    if (isUIActive)
+        if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>(); ui && ui->TakeBackKey()) ClosePanel();
     bool moving = false;
     for (std::size_t i = 0; i < boostindicators.size(); ++i) {
         Engine::Image* indicator = boostindicators[i];

@@ -112,6 +112,7 @@ private:
     ScopedConnection appPaused;
     ScopedConnection leveledUp;
     ScopedConnection languageChanged;
+    ScopedConnection numbersChanged;
 };
 
 }  // namespace Tallgrass::Presentation::Panels

@@ -31,7 +31,8 @@ PlantUIController& BuildPlantPanel(SceneObject& panels, const SpriteLibrary& spr
     controller.container = &container;
 
     Text& title = Widgets::InkText(container, "plantPanelTitle", "", 60);
-    Place(title.Object(), {0.5f, 1}, {700, 100}, {0, -40}, {0.5f, 1});
+    // Clear of the close button at the corner.
+    Place(title.Object(), {0.5f, 1}, {640, 100}, {0, -40}, {0.5f, 1});
     controller.plantPanelTitle = &title;
 
     SceneObject& halo = CreateUIObject(container, "Halo");
@@ -59,14 +60,14 @@ PlantUIController& BuildPlantPanel(SceneObject& panels, const SpriteLibrary& spr
     SceneObject& face = *plant.Object().Find("Face");
     Text& plantLabel = *face.Find("Label")->GetComponent<Text>();
     plantLabel.style.vertical = VerticalAlign::Top;
-    Stretch(plantLabel.Object(), {10, 10, 14, 70});
+    Stretch(plantLabel.Object(), {10, 10, 10, 84});
     Widgets::Localize(plantLabel.Object(), "plant");
     Image& heart = CreateImage(face, "Heart", sprites.GetSprite("Images/UI/Common/Heart"));
     Place(heart.Object(), {0.5f, 0}, {54, 54}, {-70, 22}, {0.5f, 0});
     heart.raycastTarget = false;
     Text& cost = Widgets::OutlinedText(face, "txtCost", "", 46);
     cost.style.horizontal = HorizontalAlign::Left;
-    Place(cost.Object(), {0.5f, 0}, {200, 64}, {-36, 18}, {0, 0});
+    Place(cost.Object(), {0.5f, 0}, {200, 60}, {-36, 18}, {0, 0});
     parts.txtCost = &cost;
     parts.btnPlant = &plant;
     plant.onClick.AddListener([&controller] { controller.Plant(); });

@@ -36,7 +36,8 @@ constexpr float CardFoot = 150;
 // Four switches in a row; a label may take two lines.
 constexpr float SwitchSize = 170;
 constexpr float SwitchSpacing = 200;
-constexpr Vector2 SwitchLabelSize{210, 96};
+// Narrower than the spacing, so that neighbouring labels keep apart at any text size.
+constexpr Vector2 SwitchLabelSize{190, 96};
 constexpr Vector2 LinkButtonSize{660, 120};
 
 // A round switch with its icon (named after the controller's field) and its label below.
@@ -97,9 +98,9 @@ SettingsUIController& BuildSettingsPanel(const Hud::HudParts& hud, SceneObject& 
     Hud::Layout::PlaceInBottomBar(open.Object(), Hud::Layout::BottomSlot::Settings);
     open.onClick.AddListener([&controller] { controller.OpenPanel(); });
 
-    // The card holds the links there are: the credits, and the store page and community
-    // chat when the game has them.
-    const int linkCount = 1 + !controller.storePageAddress.empty() + !controller.communityAddress.empty();
+    // The card holds the links there are: the options, the credits, and the store page
+    // and community chat when the game has them.
+    const int linkCount = 2 + !controller.storePageAddress.empty() + !controller.communityAddress.empty();
     const float linksHeight = static_cast<float>(linkCount) * LinkButtonSize.y + static_cast<float>(linkCount - 1) * LinkSpacing;
     SceneObject& card = Widgets::Card(panel, "settingsPanelGO", {CardWidth, LinksTop + linksHeight + CardFoot});
     card.AddComponent<CanvasGroup>();
@@ -131,6 +132,8 @@ SettingsUIController& BuildSettingsPanel(const Hud::HudParts& hud, SceneObject& 
     LinkButton(column, "btnCommunity", "community", Style::Water, sprites.GetSprite("Images/UI/Settings/Community"),
                !controller.communityAddress.empty())
         .onClick.AddListener([&controller] { controller.OpenDiscordLink(); });
+    LinkButton(column, "btnOptions", "options", Style::Leaf, sprites.GetSprite("Images/UI/Settings/Options"), true)
+        .onClick.AddListener([&controller] { controller.OpenSubPage(*controller.optionsPanelGO); });
     LinkButton(column, "btnCredits", "credits", Style::Straw, sprites.GetSprite("Images/UI/Settings/Credits"), true)
         .onClick.AddListener([&controller] { controller.OpenCredits(); });
 
@@ -144,6 +147,7 @@ SettingsUIController& BuildSettingsPanel(const Hud::HudParts& hud, SceneObject& 
     card.SetActive(false);
 
     controller.creditsPanelGO = &BuildCreditsPanel(panel, links, controller);
+    controller.optionsPanelGO = &BuildOptionsPanel(panel, controller, sprites);
     BuildRateUsPrompt(hud.panels, controller.storePageAddress, sprites);
     return controller;
 }

@@ -22,6 +22,10 @@ void BuildLanguagePicker(Engine::SceneObject& card, float top, const Engine::Spr
 // The credits card on the settings panel, hidden; its close button goes back to the settings.
 Engine::SceneObject& BuildCreditsPanel(Engine::SceneObject& panel, const Services::Links::Links& links,
                                        SettingsUIController& settings);
+// The options card (text size, numbers) on the settings panel, hidden; its close button
+// goes back to the settings.
+Engine::SceneObject& BuildOptionsPanel(Engine::SceneObject& panel, SettingsUIController& settings,
+                                       const Engine::SpriteLibrary& sprites);
 // The list of the keys the game knows ("Shortcuts") on the credits card, its top edge
 // `top` units below the card's, and how tall it is.
 void BuildShortcutsSection(Engine::SceneObject& card, float top);

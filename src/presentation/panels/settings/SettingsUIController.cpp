@@ -166,33 +166,38 @@ void SettingsUIController::RateUsButton() { Services::Links::OpenIfAvailable(sto
 void SettingsUIController::OpenDiscordLink() { Services::Links::OpenIfAvailable(communityAddress); }
 
 void SettingsUIController::OpenPanel() {
-    if (creditsPanelGO) creditsPanelGO->SetActive(false);
-    creditsOpen = false;
+    for (Engine::SceneObject* page : {creditsPanelGO, optionsPanelGO})
+        if (page) page->SetActive(false);
+    openPage = nullptr;
     ShowPanel();
 }
 
 void SettingsUIController::ClosePanel() {
     if (!isOpen) return;
-    if (creditsOpen && creditsPanelGO)
-        AnimationsController::FadeOut(*creditsPanelGO, AnimationCancelType::CancelIfPlaying, FadeOutTime, 0, &Object());
-    creditsOpen = false;
+    if (openPage)
+        AnimationsController::FadeOut(*openPage, AnimationCancelType::CancelIfPlaying, FadeOutTime, 0, &Object());
+    openPage = nullptr;
     HidePanel();
 }
 
-void SettingsUIController::OpenCredits() {
-    if (!creditsPanelGO || !settingsPanelGO) return;
+void SettingsUIController::OpenSubPage(Engine::SceneObject& page) {
+    if (!settingsPanelGO || openPage) return;
     Services::Audio::PlayIfAvailable(SoundType::ButtonClick);
-    AnimationsController::Popup(*creditsPanelGO, AnimationCancelType::CancelIfPlaying, PopupTime, 0);
+    AnimationsController::Popup(page, AnimationCancelType::CancelIfPlaying, PopupTime, 0);
     AnimationsController::FadeOut(*settingsPanelGO, AnimationCancelType::CancelIfPlaying, FadeOutTime, 0);
-    creditsOpen = true;
+    openPage = &page;
 }
 
-void SettingsUIController::CloseCredits() {
-    if (!creditsPanelGO || !settingsPanelGO) return;
+void SettingsUIController::CloseSubPage() {
+    if (!openPage || !settingsPanelGO) return;
     Services::Audio::PlayIfAvailable(SoundType::ButtonClick);
-    AnimationsController::FadeOut(*creditsPanelGO, AnimationCancelType::CancelIfPlaying, FadeOutTime, 0, &Object());
+    AnimationsController::FadeOut(*openPage, AnimationCancelType::CancelIfPlaying, FadeOutTime, 0, &Object());
     AnimationsController::Popup(*settingsPanelGO, AnimationCancelType::CancelIfPlaying, PopupTime, 0);
-    creditsOpen = false;
+    openPage = nullptr;
+}
+
+void SettingsUIController::OpenCredits() {
+    if (creditsPanelGO) OpenSubPage(*creditsPanelGO);
 }
 
 }  // namespace Tallgrass::Presentation::Panels

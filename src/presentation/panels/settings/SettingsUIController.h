@@ -25,9 +25,9 @@ namespace Tallgrass::Presentation::Panels {
 // The settings panel: the sound, music and vibration switches, each remembered in the
 // preference store ("sound", "music", "vib": "True" or "False", on when missing) and
 // shown by its icon; the reduce-motion switch ("reduceMotion", off when missing), which
-// the scene's tweens follow at once; the version; the credits panel, which takes the
-// settings' place; and the store page and community links. Registered while it lives,
-// also as the player's sound switch that the ambience asks.
+// the scene's tweens follow at once; the version; the credits and options pages, which
+// take the settings' place; and the store page and community links. Registered while it
+// lives, also as the player's sound switch that the ambience asks.
 class SettingsUIController final : public PanelBase, public Services::Audio::ISoundSwitch {
 public:
     static constexpr const char* SoundPrefKey = "sound";
@@ -38,6 +38,7 @@ public:
 
     Engine::SceneObject* settingsPanelGO = nullptr;
     Engine::SceneObject* creditsPanelGO = nullptr;
+    Engine::SceneObject* optionsPanelGO = nullptr;
     Engine::Text* versionText = nullptr;
     Engine::Image* soundButtonImage = nullptr;
     Engine::Image* musicButtonImage = nullptr;
@@ -57,10 +58,14 @@ public:
     bool IsReduceMotionOn() const { return reduceMotionOn; }
 
     void OpenPanel() override;
-    // Closes the credits too when they are on show.
+    // Closes the page on show too.
     void ClosePanel() override;
+    // A page of the panel (the credits, the options) pops up in the settings card's
+    // place; its close button brings the card back.
+    void OpenSubPage(Engine::SceneObject& page);
+    void CloseSubPage();
     void OpenCredits();
-    void CloseCredits();
+    void CloseCredits() { CloseSubPage(); }
     void ToggleSound();
     void ToggleMusic();
     void ToggleVibration();
@@ -86,7 +91,7 @@ private:
     bool musicOn = true;
     bool vibrationOn = true;
     bool reduceMotionOn = false;
-    bool creditsOpen = false;
+    Engine::SceneObject* openPage = nullptr;
     bool musicStarted = false;
     bool registered = false;
     ScopedConnection tapped;

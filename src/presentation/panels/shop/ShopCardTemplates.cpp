@@ -101,7 +101,8 @@ Template SpecialOfferCard(const SpriteLibrary& sprites) {
                 auto& card = root.AddComponent<SpecialOfferCardUI>();
                 card.imgBackground = &Picture(root, "imgBackground", {0, 0.5f}, 250, {30, 0});
                 card.txtTitle = &CardText(root, "txtTitle", 52, {0, 1}, {610, 70}, {300, -24}, HorizontalAlign::Left);
-                Text& contents = CardText(root, "txtContents", 34, {0, 1}, {610, 90}, {300, -98}, HorizontalAlign::Left);
+                // Above the buy button's top edge.
+                Text& contents = CardText(root, "txtContents", 34, {0, 1}, {610, 84}, {300, -98}, HorizontalAlign::Left);
                 contents.style.vertical = VerticalAlign::Top;
                 card.txtContents = &contents;
                 SceneObject& countdown = CreateUIObject(root, "Countdown");

@@ -15,6 +15,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/ScrollRect.h"
 #include "presentation/animations/AnimationsController.h"
+#include "presentation/hud/UIController.h"
 #include "presentation/panels/shop/ProductCardUI.h"
 #include "presentation/panels/shop/ProductNames.h"
 #include "presentation/panels/shop/ProductTexts.h"
@@ -68,6 +69,13 @@ void ShopUIController::Start() {
         ShowButtons(true);
         leveledUp.Disconnect();
     });
+}
+
+// The shop takes no dim layer, so the HUD's back key does not reach it; a panel over it
+// (the confirmation) is closed first, by that same press.
+void ShopUIController::Update(float /*deltaTime*/) {
+    if (!isUIActive) return;
+    if (auto* ui = Servarium::RequestIfRegistered<Hud::UIController>(); ui && ui->TakeBackKey()) ClosePanel();
 }
 
 void ShopUIController::OnDestroy() {

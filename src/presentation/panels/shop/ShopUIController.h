@@ -80,6 +80,7 @@ public:
 
 protected:
     void Start() override;
+    void Update(float deltaTime) override;
     void OnDestroy() override;
 
 private:

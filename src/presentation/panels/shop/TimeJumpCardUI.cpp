@@ -22,6 +22,10 @@ void TimeJumpCardUI::SetProduct(Models::Shop::ShopProduct& product, PurchaseActi
     if (txtProductName) txtProductName->text = L10n::t()["InstantTimeJump"] + " " + hours + L10n::t()["hours"];
     if (!product.Updated.HasSubscribers())
         updated = product.Updated.Subscribe([this](Models::Shop::ShopProduct& changed) { OnUpdated(changed); });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this, &product] {
+        shownIncome = std::numeric_limits<double>::quiet_NaN();
+        OnUpdated(product);
+    });
     Store(product, std::move(buttonAction));
 }
 
@@ -38,6 +42,9 @@ void TimeJumpCardUI::OnUpdated(Models::Shop::ShopProduct& product) {
     txtProductAmount->text = Helpers::Extensions::FormatCurrency(income);
 }
 
-void TimeJumpCardUI::OnDestroy() { updated.Disconnect(); }
+void TimeJumpCardUI::OnDestroy() {
+    updated.Disconnect();
+    numbersChanged.Disconnect();
+}
 
 }  // namespace Tallgrass::Presentation::Panels

@@ -38,6 +38,7 @@ private:
     void OnUpdated(Models::Shop::ShopProduct& product);
 
     ScopedConnection updated;
+    ScopedConnection numbersChanged;
     // The first payout as a time jump, found once rather than in every frame.
     const Models::Shop::PayoutBase* firstPayout = nullptr;
     const Models::Shop::TimeJumpPayout* timeJump = nullptr;

@@ -74,6 +74,7 @@ void UpgradeContainerController::OnGeneratorPlanted() {
     if (!currGeneratorBase) return;
     upgraded = currGeneratorBase->Upgraded.Subscribe([this](Models::GeneratorBase&) { RefreshTexts(); });
     levelMaxed = currGeneratorBase->LevelMaxed.Subscribe([this](Models::GeneratorBase&) { OnLevelMaxed(); });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] { RefreshTexts(); });
 }
 
 void UpgradeContainerController::RefreshTexts() {
@@ -112,6 +113,7 @@ void UpgradeContainerController::OnLanguageChanged() {
 void UpgradeContainerController::OnDestroy() {
     upgraded.Disconnect();
     levelMaxed.Disconnect();
+    numbersChanged.Disconnect();
 }
 
 }  // namespace Tallgrass::Presentation::Panels

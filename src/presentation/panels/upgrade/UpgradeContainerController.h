@@ -64,6 +64,7 @@ private:
     bool initialized = false;
     ScopedConnection upgraded;
     ScopedConnection levelMaxed;
+    ScopedConnection numbersChanged;
 };
 
 }  // namespace Tallgrass::Presentation::Panels

@@ -45,11 +45,12 @@ Button& UpgradeButton(SceneObject& parent, const std::string& name, const std::s
     SceneObject& face = *button.Object().Find("Face");
     Text& label = *face.Find("Label")->GetComponent<Text>();
     label.style.vertical = VerticalAlign::Top;
-    Stretch(label.Object(), {6, 6, 16, 70});
+    // The word and the price each keep to their own part of the face.
+    Stretch(label.Object(), {6, 6, 12, 74});
     Widgets::Localize(label.Object(), labelKey);
 
     SceneObject& line = CreateUIObject(face, "txtPrice");
-    Place(line, {0.5f, 0}, {176, 60}, {0, 16}, {0.5f, 0});
+    Place(line, {0.5f, 0}, {176, 56}, {0, 16}, {0.5f, 0});
     Image& heart = CreateImage(line, "Heart", sprites.GetSprite("Images/UI/Common/Heart"));
     Place(heart.Object(), {0, 0}, {40, 40}, {6, 8}, {0, 0});
     heart.raycastTarget = false;

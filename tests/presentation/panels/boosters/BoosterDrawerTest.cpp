@@ -212,7 +212,7 @@ TEST_F(BoosterDrawerTest, TheBadgeShowsABoosterReadyWhileTheDrawerWasClosedUntil
     EXPECT_FALSE(BadgeShown());
 }
 
-TEST_F(BoosterDrawerTest, ThePictureTellsTheShortDescriptionAndTheQuestionMarkTheLongOne) {
+TEST_F(BoosterDrawerTest, ThePictureTellsTheShortDescriptionAndTheQuestionMarkTheLongOneAndBackClosesOneAtATime) {
     LaunchAtLevel2WithTheDrawerOpen();
     const std::string popup = "Panels/BoosterDescription/DescriptionContainer/";
     Click(std::string(Drawer) + "Food/btnDescription");
@@ -228,6 +228,10 @@ TEST_F(BoosterDrawerTest, ThePictureTellsTheShortDescriptionAndTheQuestionMarkTh
     Click(popup + "btnClose");
     EXPECT_EQ(Component<Presentation::Hud::UIController>("HUD").TopPanel(), nullptr);
     EXPECT_TRUE(Controller().IsUIActive());
+    // With no popup left over it, the back key slides the drawer shut.
+    BackKey();
+    Seconds(0.6f);
+    EXPECT_FALSE(Controller().IsUIActive());
 }
 
 TEST_F(BoosterDrawerTest, OnReturnToTheAppTheTimeAwayComesOffEachBoostersTimerOnce) {

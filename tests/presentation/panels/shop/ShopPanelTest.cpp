@@ -155,6 +155,22 @@ TEST_F(ShopPanelTest, TheConfirmationUsesTheProductOnlyWhenThePlayerSaysSoAndThe
     EXPECT_TRUE(Shown(Card("Multiplier", "Multiplier-2x-4h")));
 }
 
+TEST_F(ShopPanelTest, TheBackKeyClosesTheConfirmationFirstAndThenTheShop) {
+    Launch();
+    OpenShop();
+    Buy("Multiplier", "Multiplier-2x-4h");
+    Seconds(0.6f);
+    BackKey();
+    Seconds(0.4f);
+    EXPECT_FALSE(Confirmation().IsOpen());
+    EXPECT_TRUE(Shop().IsUIActive());
+
+    BackKey();
+    Seconds(0.4f);
+    EXPECT_FALSE(Shop().IsUIActive());
+    EXPECT_EQ(Game().SecCurrency(), 50);
+}
+
 TEST_F(ShopPanelTest, ACardPricedAboveTheGemsScrollsSmoothlyToTheGemSectionAndSnapsOntoIt) {
     Launch();
     OpenShop();
