@@ -9,6 +9,9 @@
 #include "app/tools/Simulator.h"
 #include "app/WindowedCommand.h"
 #include "core/DataErrors.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserCommand.h"
+#endif
 #include "persistence/DataFolderLock.h"
 
 namespace {
@@ -19,7 +22,12 @@ int Dispatch(const Tallgrass::App::Options& options) {
     if (options.command == "script") return RunScriptCommand(options);
     if (options.command == "sim") return RunSimCommand(options);
     if (options.command == "check-data") return RunCheckDataCommand(options);
+#ifdef __EMSCRIPTEN__
+    // The page is the window, and the browser runs its loop.
+    if (options.command == "gallery" || options.command == "play") return RunBrowserCommand(options);
+#else
     if (options.command == "gallery" || options.command == "play") return RunWindowedCommand(options);
+#endif
     std::cerr << "tallgrass: \"" << options.command << "\" is not available in this build yet\n";
     return 1;
 }

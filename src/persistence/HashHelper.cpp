@@ -1,10 +1,21 @@
 #include "persistence/HashHelper.h"
 
+#ifdef __EMSCRIPTEN__
+#include "core/Sha1.h"
+#else
 #include <openssl/evp.h>
 
 #include <stdexcept>
+#endif
 
 namespace Tallgrass::Helpers {
+
+#ifdef __EMSCRIPTEN__
+
+// The browser build has no OpenSSL: our own SHA-1 gives the same digest.
+std::string HashHelper::ComputeSHA1Hash(std::string_view text) { return Sha1::Hex(text); }
+
+#else
 
 namespace {
 
@@ -30,5 +41,7 @@ std::string HashHelper::ComputeSHA1Hash(std::string_view text) {
     }
     return hex;
 }
+
+#endif
 
 }  // namespace Tallgrass::Helpers

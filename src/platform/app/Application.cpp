@@ -85,8 +85,11 @@ std::unique_ptr<Application> Application::CreateWindowed(Vector2 windowSize, con
 void Application::StartVideo() {
     // Without a runtime folder no Wayland compositor can be reached, and trying prints a
     // line that reads like our own error; a driver the environment names is its business.
+    // (The browser's page has SDL's one driver and no such folder.)
+#ifndef __EMSCRIPTEN__
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (!runtime || !*runtime)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) throw NoDisplayError("No display found");
     // With no display SDL falls back to a driver that shows nothing; the game would run
     // unseen at full speed until killed.
@@ -283,12 +286,12 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    SetPaused(true);
+                    if (pauseFollowsWindow) SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    SetPaused(false);
+                    if (pauseFollowsWindow) SetPaused(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED: {
@@ -352,6 +355,17 @@ bool Application::Render() {
     return changed;
 }
 
+bool Application::WindowFrame(float deltaTime) {
+    PollEvents();
+    UpdateScene(deltaTime);
+    const bool changed = Render();
+    if (changed || presentPending) {
+        graphics->PresentTo(renderer);
+        presentPending = false;
+    }
+    return changed;
+}
+
 void Application::Run() {
     int refresh = 60;
     SDL_DisplayMode mode;
@@ -366,14 +380,8 @@ void Application::Run() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(0.1, seconds(now - last));
         last = now;
-        PollEvents();
+        const bool changed = WindowFrame(static_cast<float>(dt));
         if (inputArrived) lastInput = now;
-        UpdateScene(static_cast<float>(dt));
-        const bool changed = Render();
-        if (changed || presentPending) {
-            graphics->PresentTo(renderer);
-            presentPending = false;
-        }
         const FramePace pace = PaceAfterFrame(changed, scene->Animating(), seconds(now - lastInput), refresh);
         const double spent = seconds(SDL_GetPerformanceCounter() - now);
         const double left = pace.period - spent;

@@ -106,6 +106,16 @@ public:
     // The windowed main loop until a quit is requested. It rests while nothing changes:
     // no present, and a sleep until the next frame or the next input (see PaceAfterFrame).
     void Run();
+#ifdef __EMSCRIPTEN__
+    // The browser's main loop (platform/web/BrowserLoop.cpp): the browser calls a frame
+    // per animation frame of the page, paced and resting as Run does. Returns at once;
+    // the application must outlive main.
+    void RunInBrowser();
+    // The page was hidden (true) or shown (false). A hidden page runs no frames that
+    // could poll a window event, so the pause is raised at once; the window's own focus
+    // and visibility events no longer pause.
+    void PageHidden(bool hidden);
+#endif
     void RequestQuit() { quitRequested = true; }
     bool QuitWasRequested() const { return quitRequested; }
 
@@ -144,6 +154,13 @@ private:
     void SetPaused(bool value);
     void RefreshLetterbox();
     void TrackPlacement();
+    // A frame of a loop that shows a window: Frame, and the picture presented when it
+    // changed (or the window needs it). True when it changed.
+    bool WindowFrame(float deltaTime);
+#ifdef __EMSCRIPTEN__
+    void BrowserFrame();
+    static void BrowserFrame(void* application);
+#endif
 
     SDL_Window* window;
     SDL_Renderer* renderer;
@@ -163,6 +180,11 @@ private:
     bool fullscreen = false;
     WindowPlacement windowed;
     ScopedConnection fullscreenKeys;
+    // Whether the window's focus and visibility events pause (not in the page, which
+    // says so itself: PageHidden).
+    bool pauseFollowsWindow = true;
+    // The browser loop's times, in seconds of the page's clock.
+    double browserLastFrame = 0, browserLastInput = 0, browserNextFrame = 0;
 };
 
 }  // namespace Tallgrass::Engine

@@ -1,10 +1,24 @@
 #include "platform/net/SystemNetworkReachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 namespace Tallgrass::Engine {
+
+#ifdef __EMSCRIPTEN__
+
+bool SystemNetworkReachability::HasNetwork() const {
+    if (forcedOffline) return false;
+    // The page sees no interfaces, only what the browser says (node has no navigator).
+    return EM_ASM_INT({ return typeof navigator === 'undefined' || navigator.onLine ? 1 : 0; }) != 0;
+}
+
+#else
 
 bool SystemNetworkReachability::HasNetwork() const {
     if (forcedOffline) return false;
@@ -20,5 +34,7 @@ bool SystemNetworkReachability::HasNetwork() const {
     freeifaddrs(interfaces);
     return found;
 }
+
+#endif
 
 }  // namespace Tallgrass::Engine

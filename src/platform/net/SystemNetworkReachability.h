@@ -5,8 +5,8 @@
 namespace Tallgrass::Engine {
 
 // Network reachability as the system sees it: some interface other than loopback is
-// up and has an address. `offline` (the --offline option) says "no network" whatever
-// the system has.
+// up and has an address; in the browser, navigator.onLine. `offline` (the --offline
+// option) says "no network" whatever the system has.
 class SystemNetworkReachability final : public Services::Ads::INetworkReachability {
 public:
     explicit SystemNetworkReachability(bool offline = false) : forcedOffline(offline) {}

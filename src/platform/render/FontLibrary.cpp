@@ -3,15 +3,19 @@
 #include <filesystem>
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "core/Log.h"
 
 namespace Tallgrass::Engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Whether fontconfig holds its configuration: given back when a font library goes.
 bool fontconfigStarted = false;
+#endif
 
 std::string FileOr(const std::string& pattern, const char* fallback) {
     std::string file = FontLibrary::FindFontFile(pattern);
@@ -48,13 +52,20 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open)
         if (font) TTF_CloseFont(font);
     TTF_Quit();
+#ifndef __EMSCRIPTEN__
     if (fontconfigStarted) {
         fontconfigStarted = false;
         FcFini();
     }
+#endif
 }
 
 std::string FontLibrary::FindFontFile(const std::string& pattern) {
+#ifdef __EMSCRIPTEN__
+    // The page has no fontconfig: it preloads the fonts at their Debian paths.
+    (void)pattern;
+    return {};
+#else
     // Through fontconfig's library: fc-match would cost a child process per font.
     if (!FcInit()) return {};
     fontconfigStarted = true;
@@ -72,6 +83,7 @@ std::string FontLibrary::FindFontFile(const std::string& pattern) {
         FcPatternDestroy(query);
     }
     return result;
+#endif
 }
 
 TTF_Font* FontLibrary::Open(Face face, int size) {

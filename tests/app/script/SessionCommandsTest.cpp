@@ -90,4 +90,23 @@ TEST_F(SessionCommandsTest, EachRunContinuesTheGameOfTheLastOne) {
     EXPECT_EQ(run.lines.at(0)["isFirstSessionEnded"], true);
 }
 
+// A player who leaves while the splash still shows (a browser tab switched away at
+// once) is paid that absence once: the offer made when the game is ready covers it.
+TEST_F(SessionCommandsTest, AnAbsenceDuringTheOpeningSplashIsPaidOnce) {
+    ASSERT_EQ(RunScript("model hearts 10\nmodel plant 0 0\nseconds 1\n").status, 0);
+    const std::string saved = options.dataDir.string() + "-saved";
+    std::filesystem::copy(options.dataDir, saved, std::filesystem::copy_options::recursive);
+    options.flags.push_back("--splash");
+    const ScriptResult afterSplash = RunScript("seconds 3\naway 100\nseconds 1\nstate\n");
+    std::filesystem::remove_all(options.dataDir);
+    std::filesystem::rename(saved, options.dataDir);
+    const ScriptResult duringSplash = RunScript("frames 10\naway 100\nseconds 4\nstate\n");
+    ASSERT_EQ(afterSplash.status, 0) << afterSplash.errors;
+    ASSERT_EQ(duringSplash.status, 0) << duringSplash.errors;
+    const double once = afterSplash.lines.at(0)["hearts"].get<double>();
+    EXPECT_GT(once, 100.0);
+    // The runs differ only in when the clock stood still: at most a few seconds' income.
+    EXPECT_NEAR(duringSplash.lines.at(0)["hearts"].get<double>(), once, 5.0);
+}
+
 }  // namespace

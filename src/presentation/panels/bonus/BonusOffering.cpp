@@ -26,10 +26,14 @@ BonusOffering::BonusOffering() {
     // Each launch makes a new one, so this hears the one GameReady of its run.
     gameReady = Models::GameBase::GameReady.Subscribe([this] {
         gameReady.Disconnect();
+        ready = true;
         TryWhileAway();
     });
+    // A return while the game is not ready yet (the splash still showing) is left to
+    // the offer it makes when it is, which measures from the last run's save and so
+    // covers the absence; paid here too, the same time away would be paid twice.
     appPaused = Models::GameControllerBase::AppPaused.Subscribe([this](bool paused) {
-        if (!paused) TryWhileAway();
+        if (!paused && ready) TryWhileAway();
     });
     leveledUp = Models::LevelManager::LeveledUp.Subscribe([this](std::int32_t) { Show(BonusType::LevelUp); });
 }

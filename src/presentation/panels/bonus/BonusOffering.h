@@ -10,8 +10,8 @@ namespace Tallgrass::Presentation::Panels {
 
 // When the game offers a bonus and what collecting it pays, the bonus panel's rules
 // without its looks: the level-up bonus on every level-up, the while-away bonus once
-// the game is ready and on every return to the app (a short absence is paid at once,
-// without an offer). A new offer replaces the one on show. Registered while it lives,
+// the game is ready and on every return to the app after that (a short absence is
+// paid at once, without an offer). A new offer replaces the one on show. Registered while it lives,
 // so a script or a tool finds the offer as the panel would show it.
 class BonusOffering final : public IService {
 public:
@@ -37,6 +37,7 @@ private:
     void TryWhileAway();
 
     std::optional<Offer> offered;
+    bool ready = false;
     ScopedConnection gameReady;
     ScopedConnection appPaused;
     ScopedConnection leveledUp;
