@@ -153,16 +153,23 @@ void DrawList::MoveLastTo(DrawList& other) {
 namespace {
 
 // A copy pixel for pixel (as SDL's software renderer sees it: the source within the
-// picture, the target's corner and size truncated to whole pixels), which SoftBlend can
-// blend straight into the surface; `from` is then the source.
+// picture, the target's corner and size truncated to whole pixels), mirrored or not but
+// not turned, which SoftBlend can blend straight into the surface; `from` is then the
+// source.
 bool BlendsDirectly(const DrawCommand& c, const SDL_Surface* surface, SDL_Rect& from) {
     if (!surface || !c.pixels || c.kind != DrawCommand::Kind::Copy || c.blend != SDL_BLENDMODE_BLEND || c.angle != 0 ||
-        c.flip != SDL_FLIP_NONE)
+        (c.flip != SDL_FLIP_NONE && c.flip != SDL_FLIP_HORIZONTAL))
         return false;
     const SDL_Rect whole{0, 0, c.pixels->w, c.pixels->h};
     from = c.hasSource ? Intersect(c.source, whole) : whole;
     return from.w > 0 && from.h > 0 && static_cast<int>(c.target.w) == from.w && static_cast<int>(c.target.h) == from.h &&
-           SoftBlend::Handles(*c.pixels, *surface, c.color);
+           SoftBlend::Handles(*c.pixels, *surface, c.color, c.flip == SDL_FLIP_HORIZONTAL);
+}
+
+// A translucent fill, which SoftBlend can blend straight into the surface.
+bool FillsDirectly(const DrawCommand& c, const SDL_Surface* surface) {
+    return surface && c.kind == DrawCommand::Kind::Fill && c.blend == SDL_BLENDMODE_BLEND &&
+           SoftBlend::HandlesFill(*surface, c.color);
 }
 
 }  // namespace
@@ -176,7 +183,12 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface*
             // What SDL still holds queued is drawn first, so the order stays.
             SDL_RenderFlush(renderer);
             SoftBlend::Blend(*c.pixels, from, *surface, {static_cast<int>(c.target.x), static_cast<int>(c.target.y)}, clip,
-                             c.color);
+                             c.color, c.flip == SDL_FLIP_HORIZONTAL);
+            continue;
+        }
+        if (FillsDirectly(c, surface)) {
+            SDL_RenderFlush(renderer);
+            SoftBlend::Fill(*surface, c.fill, clip, c.color);
             continue;
         }
         SDL_RenderSetClipRect(renderer, &clip);

@@ -21,6 +21,8 @@ namespace Tallgrass::Engine {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
+// Up to this many transient textures are kept however long they go unused.
+constexpr std::size_t KeptTransientTextures = 512;
 
 SDL_Color ToSdl(const Color& c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -226,9 +228,16 @@ std::size_t Graphics::CachedTextureCount() const {
 
 void Graphics::EndFrame() {
     ++frame;
-    std::erase_if(textures, [this](const auto& item) {
-        return item.second->transient && frame - item.second->lastUsed > UnusedLifetimeFrames;
+    // Transient textures are the pictures at a pixel size and the discs: they come back
+    // when what drew them does (a vehicle's sparkles and button every half minute or so)
+    // and a steady screen has a few hundred, so unused ones go only when there are many.
+    std::size_t transients = 0;
+    for (const auto& item : textures) transients += item.second->transient;
+    const auto dropped = std::erase_if(textures, [this, transients](const auto& item) {
+        return transients > KeptTransientTextures && item.second->transient &&
+               frame - item.second->lastUsed > UnusedLifetimeFrames;
     });
+    if (dropped > 0) std::fill(discsByRadius.begin(), discsByRadius.end(), nullptr);
     DropUnusedTexts();
 }
 
@@ -424,6 +433,11 @@ void Graphics::FillRoundedRect(const Rect& r, float radius, const Color& c) {
 
 // A white disc with an anti-aliased rim, `radius` pixels, tinted when drawn.
 SDL_Texture* Graphics::DiscTexture(int radius) {
+    const auto index = static_cast<std::size_t>(radius);
+    if (radius >= 0 && index < discsByRadius.size() && discsByRadius[index]) {
+        discsByRadius[index]->lastUsed = frame;
+        return discsByRadius[index]->texture;
+    }
     std::string& key = keyScratch;
     key.assign("disc:");
     AppendNumber(key, radius);
@@ -447,6 +461,11 @@ SDL_Texture* Graphics::DiscTexture(int radius) {
             SDL_FreeSurface(surface);
         }
         it = textures.emplace(key, std::move(cached)).first;
+    }
+    // Larger discs are rare, and the table stays small.
+    if (radius >= 0 && radius <= 2048) {
+        if (index >= discsByRadius.size()) discsByRadius.resize(index + 1, nullptr);
+        discsByRadius[index] = it->second.get();
     }
     it->second->lastUsed = frame;
     return it->second->texture;
@@ -744,6 +763,13 @@ void Graphics::PushClip(const Rect& r) {
 void Graphics::PopClip() {
     if (!clips.empty()) clips.pop_back();
     ApplyClip();
+}
+
+bool Graphics::Shows(const Rect& r) const {
+    const Rect w = letterbox.ScreenRectToWindow(r);
+    const SDL_Rect clip = CurrentClip();
+    return w.x < static_cast<float>(clip.x + clip.w) && w.y < static_cast<float>(clip.y + clip.h) &&
+           w.x + w.width > static_cast<float>(clip.x) && w.y + w.height > static_cast<float>(clip.y);
 }
 
 void Graphics::ApplyClip() {

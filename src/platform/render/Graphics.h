@@ -114,6 +114,9 @@ public:
 
     void PushClip(const Rect& r);
     void PopClip();
+    // Whether anything drawn within the screen rectangle `r` can land on the window,
+    // inside the current clip: what cannot is not worth recording.
+    bool Shows(const Rect& r) const;
 
     // Whether the calls that follow come from something that stays put (see above).
     void SetStatic(bool value);
@@ -254,6 +257,9 @@ private:
     std::uint64_t lastSerial = 0;
     // Kept between calls so that a steady frame allocates nothing.
     std::string keyScratch, sourceKeyScratch;
+    // The discs of `textures` by radius: rounded corners, circles and road joins ask for
+    // hundreds a frame, and a string key costs more than the rest of the call.
+    std::vector<CachedTexture*> discsByRadius;
     std::vector<SDL_FPoint> pointScratch, innerPointScratch;
     std::vector<SDL_Vertex> vertexScratch;
     std::vector<int> indexScratch;

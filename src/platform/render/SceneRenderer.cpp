@@ -87,7 +87,10 @@ void DrawUI(const SceneObject& object, Graphics& graphics, const Canvas& canvas,
         rect = canvas.CanvasToScreen(frame.CanvasRect());
         UIDrawContext context{graphics, alpha, frame.scale.y * canvas.ScreenScale(), canvas.ScreenScale()};
         for (const auto& c : object.Components())
-            if (const auto* g = ComponentAs<Graphic>(c.get()); g && !c->IsDestroyed() && g->Enabled()) g->Draw(context, rect);
+            if (const auto* g = ComponentAs<Graphic>(c.get()); g && !c->IsDestroyed() && g->Enabled()) {
+                if (const auto reach = g->Reach(rect); reach && !graphics.Shows(*reach)) continue;
+                g->Draw(context, rect);
+            }
     }
     const bool clips = rt && (scroll || pages);
     if (clips) graphics.PushClip(rect);

@@ -4,6 +4,8 @@
 // hit by the pointer (raycastTarget). Draw is const: it only reads the scene. The
 // UIDrawContext carries the subtree's alpha and the canvas's mapping to the screen.
 
+#include <optional>
+
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
@@ -36,6 +38,10 @@ public:
 
     // Screen rectangle and drawing; `screenRect` is RectTransform::ScreenRect().
     virtual void Draw(UIDrawContext& context, const Rect& screenRect) const = 0;
+    // A screen rectangle that holds every pixel Draw puts down for `screenRect`, so that
+    // what lies off the screen (the plates of far areas, rows scrolled away) is skipped;
+    // none when unknown, and then it is always drawn.
+    virtual std::optional<Rect> Reach(const Rect& /*screenRect*/) const { return std::nullopt; }
     // Whether Draw puts any pixel down at full alpha: a clear blocker or an empty
     // text shows nothing (what the automation's `ui` listing leaves out).
     virtual bool ShowsSomething() const { return (color * stateTint).a > 0.001f; }

@@ -12,6 +12,14 @@ bool Image::ShowsSomething() const {
     return (color * stateTint).a > 0.001f && amount > 0;
 }
 
+std::optional<Rect> Image::Reach(const Rect& screenRect) const {
+    if (screenRect.width < 0 || screenRect.height < 0) return std::nullopt;
+    // A turned sprite reaches out to its diagonal and a picture is at most its box: a
+    // margin of the larger side all round holds both, with room to spare.
+    const float margin = std::max(screenRect.width, screenRect.height);
+    return Rect{screenRect.x - margin, screenRect.y - margin, screenRect.width + 2 * margin, screenRect.height + 2 * margin};
+}
+
 void Image::Draw(UIDrawContext& context, const Rect& screenRect) const {
     Color tint = color * stateTint;
     tint.a *= context.alpha;

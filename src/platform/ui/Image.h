@@ -24,6 +24,7 @@ public:
     bool preserveAspect = true;
 
     void Draw(UIDrawContext& context, const Rect& screenRect) const override;
+    std::optional<Rect> Reach(const Rect& screenRect) const override;
     bool ShowsSomething() const override;
 };
 

@@ -8,14 +8,6 @@
 namespace Tallgrass::Engine {
 namespace {
 
-std::vector<RectTransform*> ActiveChildren(const SceneObject& object) {
-    std::vector<RectTransform*> found;
-    for (const auto& child : object.Children())
-        if (child->ActiveSelf() && !child->IsDestroyed())
-            if (auto* rt = child->GetComponent<RectTransform>()) found.push_back(rt);
-    return found;
-}
-
 void FitAlong(RectTransform& own, bool vertical, float total) {
     const Rect parent = own.ParentRect();
     if (vertical)
@@ -25,6 +17,14 @@ void FitAlong(RectTransform& own, bool vertical, float total) {
 }
 
 }  // namespace
+
+const std::vector<RectTransform*>& LayoutGroup::ActiveChildren() {
+    activeChildren.clear();
+    for (const auto& child : Object().Children())
+        if (child->ActiveSelf() && !child->IsDestroyed())
+            if (auto* rt = child->GetComponent<RectTransform>()) activeChildren.push_back(rt);
+    return activeChildren;
+}
 
 void LayoutGroup::RebuildTree(SceneObject& root) {
     if (!root.ActiveInHierarchy()) return;
@@ -36,7 +36,7 @@ void LayoutGroup::RebuildTree(SceneObject& root) {
 void VerticalLayoutGroup::Rebuild() {
     auto* own = Object().GetComponent<RectTransform>();
     if (!own) return;
-    const auto children = ActiveChildren(Object());
+    const auto& children = ActiveChildren();
     float total = padding.top + padding.bottom;
     for (std::size_t i = 0; i < children.size(); ++i) total += children[i]->sizeDelta.y + (i ? spacing : 0);
     if (fitContent) FitAlong(*own, true, total);
@@ -59,7 +59,7 @@ void VerticalLayoutGroup::Rebuild() {
 void HorizontalLayoutGroup::Rebuild() {
     auto* own = Object().GetComponent<RectTransform>();
     if (!own) return;
-    const auto children = ActiveChildren(Object());
+    const auto& children = ActiveChildren();
     float total = padding.left + padding.right;
     for (std::size_t i = 0; i < children.size(); ++i) total += children[i]->sizeDelta.x + (i ? spacing : 0);
     if (fitContent) FitAlong(*own, false, total);

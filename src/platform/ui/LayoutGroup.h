@@ -8,10 +8,13 @@
 // With `fitContent`, the group resizes its own rectangle along the flow to hold them all
 // (the content of a scroll view).
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace Tallgrass::Engine {
 
+class RectTransform;
 class SceneObject;
 
 struct Padding {
@@ -34,6 +37,14 @@ public:
     // Every active group under `root`, innermost first, so a group sees the final sizes
     // of the groups inside it. Canvases run it in the layout pass.
     static void RebuildTree(SceneObject& root);
+
+protected:
+    // The active children with a rectangle, in order; kept between rebuilds so that a
+    // group rebuilt as a button comes and goes allocates nothing.
+    const std::vector<RectTransform*>& ActiveChildren();
+
+private:
+    std::vector<RectTransform*> activeChildren;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {

@@ -82,9 +82,15 @@ void SideBoosterUIController::ShowButton(const std::string& type) {
     button.SetName(type);
     if (Engine::SceneObject* icon = button.Find("Face/Icon"))
         if (auto* image = icon->GetComponent<Engine::Image>()) image->sprite = SpriteController::GetSprite(type, "");
-    if (auto* clickable = button.GetComponent<Engine::Button>()) {
-        clickable->onClick.RemoveAllListeners();
-        clickable->onClick.AddListener([this, type] { OpenInfoPanel(type); });
+    // A pooled button is wired once: it opens the offer it is named after, and keeps its
+    // name while the offer shows (hidden, it is renamed and cannot be clicked).
+    if (auto* clickable = button.GetComponent<Engine::Button>(); clickable && clickable->onClick.ListenerCount() == 0)
+        clickable->onClick.AddListener([this, &button] { OpenInfoPanel(std::string(button.Name())); });
+    // The entry of the last hidden offer is reused, so offers coming and going allocate nothing.
+    if (!spareButtonEntry.empty() && !type2buttonGOMap.contains(type)) {
+        spareButtonEntry.key() = type;
+        type2buttonGOMap.insert(std::move(spareButtonEntry));
+        spareButtonEntry = {};
     }
     type2buttonGOMap[type] = &button;
     button.SetActive(true);
@@ -99,7 +105,7 @@ void SideBoosterUIController::HideButton(const std::string& type) {
     // Renamed, so that a path with the type names only the button that shows.
     found->second->SetName(FreeButtonName);
     if (buttonPool) buttonPool->Despawn(*found->second);
-    type2buttonGOMap.erase(found);
+    spareButtonEntry = type2buttonGOMap.extract(found);
 }
 
 void SideBoosterUIController::OpenInfoPanel(const std::string& type) {

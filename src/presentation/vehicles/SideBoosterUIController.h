@@ -68,6 +68,7 @@ private:
 
     std::shared_ptr<Models::Boosters::SideBoosterBase> currSidebooster;
     std::map<std::string, Engine::SceneObject*> type2buttonGOMap;
+    std::map<std::string, Engine::SceneObject*>::node_type spareButtonEntry;
     std::optional<Engine::ObjectPool> buttonPool;
     std::optional<Engine::ObjectPool> usagePool;
     Models::GameBase* gameBase = nullptr;
