@@ -142,7 +142,7 @@ describe('the page', { timeout: 240000 }, () => {
     assert.deepEqual(tab.consoleErrors, []);
   });
 
-  it('starts the sound with the first tap', async () => {
+  it('starts the sound with the first tap, the music with it', async () => {
     // A fresh tab: nothing touched yet, so the browser holds the sound back.
     await tab.close();
     tab = await PageTab.open(chromium, server.url);
@@ -151,6 +151,21 @@ describe('the page', { timeout: 240000 }, () => {
     assert.equal(await tab.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"), 'suspended');
     await tab.click('Farm/Home/Dog');
     await tab.waitFor("Module.SDL2.audioContext.state === 'running'", 'the sound to start');
+    // The music, made while nothing could be heard, plays on after the tap's own sounds.
+    await sleep(1500);
+    await tab.evaluate(`(() => {
+      const node = Module.SDL2.audio.scriptProcessorNode, play = node.onaudioprocess;
+      window.loudest = 0;
+      node.onaudioprocess = (e) => {
+        play(e);
+        for (let c = 0; c < e.outputBuffer.numberOfChannels; ++c)
+          for (const sample of e.outputBuffer.getChannelData(c)) loudest = Math.max(loudest, Math.abs(sample));
+      };
+      return true;
+    })()`);
+    await sleep(1000);
+    const loudest = await tab.evaluate('loudest');
+    assert.ok(loudest > 0.02, `the output's loudest sample ${loudest}`);
   });
 
   it('plays with touch: a tap on the planted Dog produces', async () => {

@@ -48,6 +48,17 @@
   Module['setStatus'] = (text) => { if (page.firstFrameAt === null) say(text ? 'Loading…' : ''); };
   Module['onAbort'] = (what) => say('Tallgrass stopped: ' + what);
 
+  // The sound's context, which SDL would make in the middle of the game's start (some
+  // 40 ms): made while the page still waits for its files, SDL takes it as its own. As
+  // SDL's would, it plays from the first tap, click or key.
+  setTimeout(() => {
+    const sdl = Module['SDL2'] = Module['SDL2'] || {};
+    if (sdl.audioContext || typeof AudioContext === 'undefined') return;
+    sdl.audioContext = new AudioContext();
+    autoResumeAudioContext(sdl.audioContext);
+    page.timings.audio = performance.now();
+  }, 0);
+
   // One tab plays at a time: two would write one save under each other, as two runs
   // on one data folder would. The lock goes with the tab.
   function holdTheData() {

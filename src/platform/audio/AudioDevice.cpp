@@ -10,6 +10,9 @@
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "core/Log.h"
 
@@ -74,6 +77,18 @@ bool IsRecording() {
 }  // namespace
 
 void AudioDevice::OpenOnlyWhenNamed(bool value) { onlyWhenNamed = value; }
+
+bool AudioDevice::OutputHeld() {
+#ifdef __EMSCRIPTEN__
+    // SDL's audio context, which the page resumes on the first tap; none under node.
+    return EM_ASM_INT({
+        const sdl = typeof Module !== 'undefined' && Module['SDL2'];
+        return sdl && sdl.audioContext && sdl.audioContext.state !== 'running' ? 1 : 0;
+    }) != 0;
+#else
+    return false;
+#endif
+}
 
 AudioDevice::AudioDevice() {
     if (parked) {

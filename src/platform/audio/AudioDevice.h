@@ -17,6 +17,9 @@ public:
     // Headless runs: open a device only when SDL_AUDIODRIVER names one (a script that
     // records its sound); otherwise sounds go nowhere and nothing waits on a device.
     static void OpenOnlyWhenNamed(bool value);
+    // Whether the output plays nothing yet though it is open: a browser holds a page's
+    // sound back until its first tap, click or key. Never so outside a browser.
+    static bool OutputHeld();
 
     AudioDevice();
     ~AudioDevice();

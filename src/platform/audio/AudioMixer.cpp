@@ -11,7 +11,14 @@ namespace Tallgrass::Engine {
 
 AudioMixer::AudioMixer() {
     if (IsLive()) Mix_AllocateChannels(0);
+    clips.SetOutputHeld(IsLive() && AudioDevice::OutputHeld());
     Servarium::Register<AudioMixer>(this);
+}
+
+void AudioMixer::Update() {
+    if (!IsLive() || (!clips.OutputHeld() && !clips.Working())) return;
+    clips.SetOutputHeld(AudioDevice::OutputHeld());
+    clips.Work(clips.OutputHeld() ? WorkSecondsPerFrame : -1.0);
 }
 
 AudioMixer::~AudioMixer() { Servarium::Unregister<AudioMixer>(this); }

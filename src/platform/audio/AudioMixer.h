@@ -26,6 +26,12 @@ public:
     // one-shots overlap), at `volume`.
     std::unique_ptr<Services::Audio::ISoundChannel> CreateChannel(int mixerChannels = 1, float volume = 1.0f);
 
+    // Once a frame: while the output is held, clips asked for later are made in about
+    // WorkSecondsPerFrame; once it plays, what is left of them at once, so that they
+    // start with the first sound the player hears.
+    void Update();
+    static constexpr double WorkSecondsPerFrame = 0.006;
+
     ClipBank& Clips() { return clips; }
     // Whether any channel is still sounding (always false when silent).
     bool AnyPlaying() const;

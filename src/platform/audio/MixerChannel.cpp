@@ -49,7 +49,23 @@ void MixerChannel::PlayOneShot(const std::string& clip) {
 
 void MixerChannel::Play(const std::string& clip, bool loop) {
     if (!live) return;
-    Mix_Chunk* chunk = clips.Get(clip);
+    if (clips.OutputHeld() && !clips.Ready(clip)) {
+        // Nothing is heard yet: the clip can be made in the spare time of frames.
+        pausedWaiting = false;
+        waiting = std::make_shared<ClipBank::ChunkReady>([this, loop](Mix_Chunk* chunk) {
+            const bool paused = pausedWaiting;
+            waiting.reset();
+            if (!chunk) return;
+            Start(chunk, loop);
+            if (paused) Pause();
+        });
+        clips.GetLater(clip, waiting);
+        return;
+    }
+    Start(clips.Get(clip), loop);
+}
+
+void MixerChannel::Start(Mix_Chunk* chunk, bool loop) {
     if (!chunk) return;
     Stop();
     ApplyPlacement(channels.front());
@@ -57,21 +73,25 @@ void MixerChannel::Play(const std::string& clip, bool loop) {
 }
 
 void MixerChannel::Stop() {
+    waiting.reset();
     if (live) Mix_HaltGroup(groupTag);
 }
 
 void MixerChannel::Pause() {
     if (!live) return;
+    pausedWaiting = true;
     for (int channel : channels) Mix_Pause(channel);
 }
 
 void MixerChannel::Resume() {
     if (!live) return;
+    pausedWaiting = false;
     for (int channel : channels) Mix_Resume(channel);
 }
 
 bool MixerChannel::IsPlaying() const {
     if (!live) return false;
+    if (waiting) return !pausedWaiting;
     return std::any_of(channels.begin(), channels.end(),
                        [](int channel) { return Mix_Playing(channel) && !Mix_Paused(channel); });
 }

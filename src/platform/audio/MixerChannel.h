@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "services/audio/ISoundChannel.h"
+
+struct Mix_Chunk;
 
 namespace Tallgrass::Engine {
 
@@ -13,6 +17,9 @@ class ClipBank;
 // channel it is a plain source; with several, one-shots overlap, each on a free
 // channel of the group (or the one that has played longest). Its volume applies to
 // every channel of the group.
+//
+// While the output is held (see ClipBank) a clip that is not made yet is asked for
+// later, and the channel starts it when it comes; until then it counts as playing.
 class MixerChannel final : public Services::Audio::ISoundChannel {
 public:
     // `channels` are the mixer channel numbers it owns; `live` is false when no audio
@@ -37,6 +44,7 @@ public:
 
 private:
     int FreeChannel() const;
+    void Start(Mix_Chunk* chunk, bool loop);
     void ApplyVolume();
     void ApplyPlacement(int channel);
 
@@ -48,6 +56,9 @@ private:
     bool muted = false;
     bool placed = false;
     Services::Audio::StereoPlacement placement;
+    // The clip asked for later, and whether the channel was paused meanwhile.
+    std::shared_ptr<std::function<void(Mix_Chunk*)>> waiting;
+    bool pausedWaiting = false;
 };
 
 }  // namespace Tallgrass::Engine

@@ -32,8 +32,13 @@ public:
     // The settings' music channel: the theme loops on it.
     ISoundChannel& MusicChannel() { return *music; }
 
+protected:
+    // The mixer's work of the frame (clips made while a browser holds the sound back).
+    void Update(float deltaTime) override;
+
 private:
     std::unique_ptr<Engine::AudioMixer> ownMixer;
+    Engine::AudioMixer* mixer = nullptr;  // its own or the run's
     std::map<AudioMixerGroupType, std::unique_ptr<ISoundChannel>> groupChannels;
     std::unique_ptr<ISoundChannel> music;
 };

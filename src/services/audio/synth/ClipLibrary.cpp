@@ -13,24 +13,30 @@ namespace {
 
 struct Recipe {
     std::string name;
-    std::function<std::vector<float>(int)> render;
+    std::function<Score(int)> score;
     float peak;  // loudness of the clip's highest sample, of full scale
 };
+
+// A short effect is made in one piece.
+template <std::vector<float> (*Render)(int)>
+Score OnePiece(int sampleRate) {
+    return {0, {[sampleRate](std::vector<float>& signal) { signal = Render(sampleRate); }}};
+}
 
 // Effects peak below full scale so that several overlapping ones rarely clip in the
 // mix; the music sits well under them.
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> recipes = {
-        {"ButtonClick", UiSounds::ButtonClick, 0.5f},
-        {"TapPop", UiSounds::TapPop, 0.55f},
-        {"ConfettiBurst", UiSounds::ConfettiBurst, 0.5f},
-        {"CatMeow", AnimalCalls::CatMeow, 0.6f},
-        {"DogBark", AnimalCalls::DogBark, 0.6f},
-        {"ChickenCluck", AnimalCalls::ChickenCluck, 0.55f},
-        {"HorseNeigh", AnimalCalls::HorseNeigh, 0.55f},
-        {"CowMoo", AnimalCalls::CowMoo, 0.65f},
-        {"PigOink", AnimalCalls::PigOink, 0.6f},
-        {"MainTheme", MusicTheme::MainTheme, 0.4f},
+        {"ButtonClick", OnePiece<UiSounds::ButtonClick>, 0.5f},
+        {"TapPop", OnePiece<UiSounds::TapPop>, 0.55f},
+        {"ConfettiBurst", OnePiece<UiSounds::ConfettiBurst>, 0.5f},
+        {"CatMeow", OnePiece<AnimalCalls::CatMeow>, 0.6f},
+        {"DogBark", OnePiece<AnimalCalls::DogBark>, 0.6f},
+        {"ChickenCluck", OnePiece<AnimalCalls::ChickenCluck>, 0.55f},
+        {"HorseNeigh", OnePiece<AnimalCalls::HorseNeigh>, 0.55f},
+        {"CowMoo", OnePiece<AnimalCalls::CowMoo>, 0.65f},
+        {"PigOink", OnePiece<AnimalCalls::PigOink>, 0.6f},
+        {"MainTheme", MusicTheme::MainThemeScore, 0.4f},
     };
     return recipes;
 }
@@ -52,8 +58,15 @@ bool ClipLibrary::Has(std::string_view name) {
 }
 
 std::optional<PcmClip> ClipLibrary::Synthesize(std::string_view name) {
+    auto synthesis = Begin(name);
+    if (!synthesis) return std::nullopt;
+    while (synthesis->Step()) continue;
+    return synthesis->TakeClip();
+}
+
+std::optional<ClipSynthesis> ClipLibrary::Begin(std::string_view name) {
     for (const Recipe& recipe : Recipes())
-        if (recipe.name == name) return ToPcm16(recipe.render(SampleRate), SampleRate, recipe.peak);
+        if (recipe.name == name) return ClipSynthesis(recipe.score(SampleRate), SampleRate, recipe.peak);
     return std::nullopt;
 }
 

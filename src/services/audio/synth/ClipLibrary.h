@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/audio/synth/ClipSynthesis.h"
 #include "services/audio/synth/PcmClip.h"
 
 namespace Tallgrass::Services::Audio {
@@ -20,6 +21,8 @@ public:
     static bool Has(std::string_view name);
     // The clip, or nothing for an unknown name.
     static std::optional<PcmClip> Synthesize(std::string_view name);
+    // The clip's making, to be done a piece at a time; nothing for an unknown name.
+    static std::optional<ClipSynthesis> Begin(std::string_view name);
 };
 
 }  // namespace Tallgrass::Services::Audio

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "services/audio/synth/DspPrimitives.h"
 
@@ -90,22 +91,32 @@ constexpr Chord Chords[Bars] = {
 
 float LoopSeconds() { return static_cast<float>(Bars * BeatsPerBar) * Beat; }
 
-std::vector<float> MainTheme(int sampleRate) {
-    std::vector<float> loop(static_cast<std::size_t>(std::lround(LoopSeconds() * static_cast<float>(sampleRate))), 0.0f);
-    LoopWriter writer(loop, sampleRate);
+Score MainThemeScore(int sampleRate) {
+    Score score;
+    score.length = static_cast<std::size_t>(std::lround(LoopSeconds() * static_cast<float>(sampleRate)));
+    // One piece a note, in the order the notes are summed: the same samples however the
+    // pieces are spread.
+    auto note = [&](auto write) {
+        score.pieces.emplace_back([sampleRate, write](std::vector<float>& loop) {
+            LoopWriter writer(loop, sampleRate);
+            write(writer);
+        });
+    };
     for (int bar = 0; bar < Bars; ++bar) {
         const float barStart = static_cast<float>(bar * BeatsPerBar);
-        writer.Bass(barStart, 2.0f, Chords[bar].bass, 0.35f);
-        writer.Bass(barStart + 2.0f, 2.0f, Chords[bar].bass + 7, 0.28f);
-        for (int tone : Chords[bar].tones) writer.Pad(barStart, static_cast<float>(BeatsPerBar), tone, 0.09f);
+        const int bass = Chords[bar].bass;
+        note([=](LoopWriter& w) { w.Bass(barStart, 2.0f, bass, 0.35f); });
+        note([=](LoopWriter& w) { w.Bass(barStart + 2.0f, 2.0f, bass + 7, 0.28f); });
+        for (int tone : Chords[bar].tones)
+            note([=](LoopWriter& w) { w.Pad(barStart, static_cast<float>(BeatsPerBar), tone, 0.09f); });
         for (int step = 0; step < 8; ++step) {
-            const int note = Melody[bar][step];
-            if (note == 0) continue;
+            const int pitch = Melody[bar][step];
+            if (pitch == 0) continue;
             const float accent = step % 2 == 0 ? 0.32f : 0.24f;
-            writer.Pluck(barStart + 0.5f * static_cast<float>(step), note, accent);
+            note([=](LoopWriter& w) { w.Pluck(barStart + 0.5f * static_cast<float>(step), pitch, accent); });
         }
     }
-    return loop;
+    return score;
 }
 
 }  // namespace Tallgrass::Services::Audio::MusicTheme
