@@ -29,9 +29,10 @@ void Measure(benchmark::State& state, Step step) {
 
 void BM_GallerySteadyFrame(benchmark::State& state) {
     auto app = Bench::StartGallery();
-    // One whole cycle of the gallery's animations (the countdown runs for ten seconds)
-    // draws every text they show once; a steady frame finds them all cached.
-    for (int i = 0; i < 12 * 60; ++i) app->Frame(FrameTime);
+    // Steady: every picture and text the gallery's animations show has been drawn once
+    // and is kept, so a frame finds them all cached. A minute takes the countdown (ten
+    // seconds a cycle) and the slower swings of the bar through all their values.
+    for (int i = 0; i < 60 * 60; ++i) app->Frame(FrameTime);
     Measure(state, [&] { app->Frame(FrameTime); });
     state.counters["drawn_px_per_frame"] = static_cast<double>(app->GetGraphics().DamagedPixels());
 }

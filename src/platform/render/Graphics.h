@@ -141,16 +141,20 @@ public:
     // Calls the last flush kept in the layer of static drawing.
     std::size_t StaticLayerCallCount() const;
 
-    // Drops text textures that were not drawn for a while; call once per rendered frame.
+    // Drops textures that were not drawn for a while when many are kept; call once per
+    // rendered frame.
     void EndFrame();
     // Textures made so far, and text layouts kept (for the benchmark and the tests).
     std::size_t CachedTextureCount() const;
     std::size_t CachedLayoutCount() const { return texts.size(); }
 
+    // Up to this many texts are kept however long they go unused: a steady screen shows
+    // far fewer, and a label cycling through values finds them all again.
+    static constexpr std::size_t KeptTexts = 512;
+
 private:
-    // Texts and transient textures unused for this many frames are dropped. Twenty
-    // seconds: a label that cycles through values (a countdown, a percentage that
-    // swings) finds them again.
+    // Above their counts, texts and transient textures unused for this many frames are
+    // dropped: amounts rising for ever take new values, and twenty seconds bounds them.
     static constexpr std::uint64_t UnusedLifetimeFrames = 1200;
 
     // A texture's serial and, when kept, its pixels.

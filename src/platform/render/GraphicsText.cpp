@@ -130,6 +130,7 @@ TextBox Graphics::BoxFor(const TextStyle& style, Vector2 size) const {
 }
 
 void Graphics::DropUnusedTexts() {
+    if (texts.size() <= KeptTexts) return;
     for (auto it = texts.begin(); it != texts.end();) {
         std::erase_if(it->second.rasters,
                       [this](const CachedText::Raster& r) { return frame - r.fill.lastUsed > UnusedLifetimeFrames; });
