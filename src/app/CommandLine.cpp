@@ -23,7 +23,7 @@ enum CommandBit : unsigned {
     Windows = Play | Gallery,
 };
 
-struct CommandSpec {
+struct CommandRule {
     const char* name;
     unsigned bit;
     const char* arguments;  // after the name in the usage line
@@ -31,7 +31,7 @@ struct CommandSpec {
     const char* summary;
 };
 
-constexpr CommandSpec Commands[] = {
+constexpr CommandRule Commands[] = {
     {"play", Play, "", 0, "play the game in a window (the command may be left out)"},
     {"script", Script, " [FILE]", 1,
      "run a game headless from a script (standard input when FILE is - or absent); its --help lists the commands"},
@@ -42,7 +42,7 @@ constexpr CommandSpec Commands[] = {
 
 enum class Arity { Flag, Value, OptionalValue, SizeAndFile };
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     Arity arity;
     unsigned commands;
@@ -52,7 +52,7 @@ struct OptionSpec {
 
 // Every option any command understands, with the commands that take it, so a typo or
 // an option of another command is an error instead of a silently ignored setting.
-constexpr OptionSpec KnownOptions[] = {
+constexpr OptionRule KnownOptions[] = {
     {"--data-dir", Arity::Value, All, "DIR", "saves, preferences and the log (default $XDG_DATA_HOME/tallgrass)"},
     {"--resources", Arity::Value, All, "DIR", "game data folder (default: found from the program's own place)"},
     {"--verbose", Arity::Flag, All, "", "information lines on standard error too (the window shows warnings only)"},
@@ -80,14 +80,14 @@ constexpr OptionSpec KnownOptions[] = {
     {"--version", Arity::Flag, All, "", "print the version"},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& option : KnownOptions)
+const OptionRule* FindOption(std::string_view name) {
+    for (const OptionRule& option : KnownOptions)
         if (name == option.name) return &option;
     return nullptr;
 }
 
-const CommandSpec* FindCommand(std::string_view name) {
-    for (const CommandSpec& command : Commands)
+const CommandRule* FindCommand(std::string_view name) {
+    for (const CommandRule& command : Commands)
         if (name == command.name) return &command;
     return nullptr;
 }
@@ -101,7 +101,7 @@ std::string Padded(std::string head) {
     return head;
 }
 
-std::string OptionHead(const OptionSpec& option) {
+std::string OptionHead(const OptionRule& option) {
     if (option.name == std::string_view("--help")) return "  -h, --help";
     if (option.name == std::string_view("--version")) return "  -v, --version";
     std::string head = std::string("  ") + option.name;
@@ -113,11 +113,11 @@ std::string OptionHead(const OptionSpec& option) {
 // every command takes.
 std::string OptionLines(unsigned commands, bool annotate) {
     std::string text;
-    for (const OptionSpec& option : KnownOptions) {
+    for (const OptionRule& option : KnownOptions) {
         if (!(option.commands & commands)) continue;
         std::string which;
         if (annotate && option.commands != All) {
-            for (const CommandSpec& command : Commands)
+            for (const CommandRule& command : Commands)
                 if (option.commands & command.bit) which += (which.empty() ? "" : ", ") + std::string(command.name);
             which = " [" + which + "]";
         }
@@ -135,14 +135,14 @@ std::optional<std::string> ReadSeed(const std::string& value, std::uint64_t& see
 }
 
 struct Given {
-    const OptionSpec* spec;
+    const OptionRule* rule;
     std::string name;  // as typed, for messages
     std::vector<std::string> values;
 };
 
-// Takes the value(s) of `spec` after position i (or from "--name=value"); the error's
+// Takes the value(s) of `rule` after position i (or from "--name=value"); the error's
 // text when they are missing.
-std::optional<std::string> TakeValues(const OptionSpec& spec, const std::optional<std::string>& inlineValue, int argc,
+std::optional<std::string> TakeValues(const OptionRule& rule, const std::optional<std::string>& inlineValue, int argc,
                                       const char* const* argv, int& i, std::vector<std::string>& values) {
     const auto next = [&](bool optional) -> std::optional<std::string> {
         if (i + 1 >= argc) return std::nullopt;
@@ -152,9 +152,9 @@ std::optional<std::string> TakeValues(const OptionSpec& spec, const std::optiona
         ++i;
         return std::string(word);
     };
-    switch (spec.arity) {
+    switch (rule.arity) {
         case Arity::Flag:
-            if (inlineValue) return std::string(spec.name) + " takes no value";
+            if (inlineValue) return std::string(rule.name) + " takes no value";
             return std::nullopt;
         case Arity::Value:
             if (inlineValue) {
@@ -162,7 +162,7 @@ std::optional<std::string> TakeValues(const OptionSpec& spec, const std::optiona
             } else if (auto value = next(false)) {
                 values.push_back(*value);
             } else {
-                return std::string(spec.name) + " needs a value (" + spec.value + ")";
+                return std::string(rule.name) + " needs a value (" + rule.value + ")";
             }
             return std::nullopt;
         case Arity::OptionalValue:
@@ -172,7 +172,7 @@ std::optional<std::string> TakeValues(const OptionSpec& spec, const std::optiona
         case Arity::SizeAndFile:
             for (int k = 0; k < 2; ++k) {
                 auto value = next(false);
-                if (!value) return std::string(spec.name) + " needs " + spec.value;
+                if (!value) return std::string(rule.name) + " needs " + rule.value;
                 values.push_back(*value);
             }
             return std::nullopt;
@@ -182,8 +182,8 @@ std::optional<std::string> TakeValues(const OptionSpec& spec, const std::optiona
 
 // Puts a known option the command takes into `options`; the error's text otherwise.
 std::optional<std::string> Apply(const Given& given, Options& options) {
-    const std::string name = given.spec->name;
-    if (given.spec->arity == Arity::Flag) {
+    const std::string name = given.rule->name;
+    if (given.rule->arity == Arity::Flag) {
         if (!options.Has(name)) options.flags.push_back(name);
         return std::nullopt;
     }
@@ -270,16 +270,16 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
             name = arg.substr(0, eq);
             inlineValue = arg.substr(eq + 1);
         }
-        const OptionSpec* spec = arg.rfind("--", 0) == 0 || name != arg ? FindOption(name) : nullptr;
-        if (!spec) return CommandLineError{"unknown option " + Shortened(arg) + " (see tallgrass --help)", options.command};
-        Given option{spec, name, {}};
-        if (auto error = TakeValues(*spec, inlineValue, argc, argv, i, option.values))
+        const OptionRule* rule = arg.rfind("--", 0) == 0 || name != arg ? FindOption(name) : nullptr;
+        if (!rule) return CommandLineError{"unknown option " + Shortened(arg) + " (see tallgrass --help)", options.command};
+        Given option{rule, name, {}};
+        if (auto error = TakeValues(*rule, inlineValue, argc, argv, i, option.values))
             return CommandLineError{*error, options.command};
         given.push_back(std::move(option));
     }
-    const CommandSpec& command = *FindCommand(options.command);
+    const CommandRule& command = *FindCommand(options.command);
     for (const Given& option : given) {
-        if (!(option.spec->commands & command.bit))
+        if (!(option.rule->commands & command.bit))
             return CommandLineError{option.name + " is not an option of " + Program(options.command) + " (see " +
                                         Program(options.command) + " --help)",
                                     options.command};
@@ -298,16 +298,16 @@ std::variant<Options, CommandLineError> ParseCommandLine(int argc, const char* c
 }
 
 std::string UsageLine(const std::string& command) {
-    const CommandSpec* spec = FindCommand(command);
-    if (!spec) spec = &Commands[0];
-    if (spec->bit == Play) return "Usage: tallgrass [COMMAND] [OPTIONS] (see tallgrass --help)";
-    return std::string("Usage: tallgrass ") + spec->name + " [OPTIONS]" + spec->arguments + " (see tallgrass " +
-           spec->name + " --help)";
+    const CommandRule* rule = FindCommand(command);
+    if (!rule) rule = &Commands[0];
+    if (rule->bit == Play) return "Usage: tallgrass [COMMAND] [OPTIONS] (see tallgrass --help)";
+    return std::string("Usage: tallgrass ") + rule->name + " [OPTIONS]" + rule->arguments + " (see tallgrass " +
+           rule->name + " --help)";
 }
 
 std::string UsageText() {
     std::string text = "Usage: tallgrass [COMMAND] [OPTIONS]\n\nCommands:\n";
-    for (const CommandSpec& command : Commands)
+    for (const CommandRule& command : Commands)
         text += Padded(std::string("  ") + (command.bit == Play ? "(none)" : command.name) + command.arguments) +
                 command.summary + '\n';
     text += "\nOptions (in brackets the commands that take them; tallgrass COMMAND --help for one):\n";
@@ -315,7 +315,7 @@ std::string UsageText() {
 }
 
 std::string CommandUsageText(const std::string& name) {
-    const CommandSpec* command = FindCommand(name);
+    const CommandRule* command = FindCommand(name);
     if (!command) return UsageText();
     const std::string program = command->bit == Play ? "tallgrass" : std::string("tallgrass ") + command->name;
     return "Usage: " + program + " [OPTIONS]" + command->arguments + "\n\n  " + command->summary + "\n\nOptions:\n" +
