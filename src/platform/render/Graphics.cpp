@@ -231,13 +231,15 @@ void Graphics::EndFrame() {
     // Transient textures are the pictures at a pixel size and the discs: they come back
     // when what drew them does (a vehicle's sparkles and button every half minute or so)
     // and a steady screen has a few hundred, so unused ones go only when there are many.
-    std::size_t transients = 0;
-    for (const auto& item : textures) transients += item.second->transient;
-    const auto dropped = std::erase_if(textures, [this, transients](const auto& item) {
-        return transients > KeptTransientTextures && item.second->transient &&
-               frame - item.second->lastUsed > UnusedLifetimeFrames;
-    });
-    if (dropped > 0) std::fill(discsByRadius.begin(), discsByRadius.end(), nullptr);
+    const auto transients =
+        std::count_if(textures.begin(), textures.end(), [](const auto& item) { return item.second->transient; });
+    // Below the count there is nothing to drop, so a steady frame walks the cache once.
+    if (static_cast<std::size_t>(transients) > KeptTransientTextures) {
+        const auto dropped = std::erase_if(textures, [this](const auto& item) {
+            return item.second->transient && frame - item.second->lastUsed > UnusedLifetimeFrames;
+        });
+        if (dropped > 0) std::fill(discsByRadius.begin(), discsByRadius.end(), nullptr);
+    }
     DropUnusedTexts();
 }
 
