@@ -40,12 +40,14 @@ BENCHMARK(BM_GallerySteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LateFarmSteadyFrame(benchmark::State& state) {
     auto farm = Bench::StartLateFarm();
-    // Ten seconds more: every amount the pens show has a pooled text, the button has shaken.
-    for (int i = 0; i < 10 * 60; ++i) farm->Frame(FrameTime);
+    // A minute more: every amount the pens show has a pooled text, the button has shaken,
+    // and the vehicles have come by with their sparkles pulsing through all their sizes.
+    for (int i = 0; i < 60 * 60; ++i) farm->Frame(FrameTime);
     Measure(state, [&] { farm->Frame(FrameTime); });
     state.counters["drawn_px_per_frame"] = static_cast<double>(farm->app->GetGraphics().DamagedPixels());
 }
-BENCHMARK(BM_LateFarmSteadyFrame)->Unit(benchmark::kMicrosecond);
+// A minute of frames on every machine: how many a run takes must not decide what it sees.
+BENCHMARK(BM_LateFarmSteadyFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 60);
 
 void BM_GallerySceneUpdate(benchmark::State& state) {
     auto app = Bench::StartGallery();

@@ -37,6 +37,10 @@ protected:
 // What a moving point has entered: it remembers which volumes held it at the last call.
 class TriggerSensor {
 public:
+    // A point stands in a few volumes at most: room for them is made up front, not
+    // in the frame it first drives into one.
+    TriggerSensor() { inside.reserve(4); }
+
     // Calls `entered` for each enabled volume of `scene` that holds `position` now and did
     // not at the previous call.
     template <typename Entered>

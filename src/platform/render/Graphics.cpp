@@ -290,6 +290,16 @@ static SDL_Rect SnapRect(const SDL_FRect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A picture's pixels: its size rounded on its own, around the same centre. Rounding the
+// edges instead would make a picture gliding across the screen a pixel wider every other
+// frame, and each size it takes is another copy to scale and keep.
+static SDL_Rect SnapPicture(const SDL_FRect& r) {
+    const int w = static_cast<int>(std::lround(r.w)), h = static_cast<int>(std::lround(r.h));
+    const auto x = static_cast<int>(std::lround(r.x + (r.w - static_cast<float>(w)) / 2));
+    const auto y = static_cast<int>(std::lround(r.y + (r.h - static_cast<float>(h)) / 2));
+    return {x, y, w, h};
+}
+
 // Halves first, then stretches: a plain bilinear step from 136 pixels down to 40 skips
 // most of the source and looks grainy.
 static SDL_Surface* Downscaled(SDL_Surface* source, int width, int height) {
@@ -666,7 +676,7 @@ void Graphics::DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& 
         float w = 0, h = 0;
         SDL_Texture* texture = ImageTexture(sprite.file, w, h);
         if (!texture) return;
-        const SDL_Rect whole = SnapRect(ToWindowRect(letterbox, r));
+        const SDL_Rect whole = SnapPicture(ToWindowRect(letterbox, r));
         std::string& sourceKey = sourceKeyScratch;
         sourceKey.assign("file:").append(sprite.file);
         SDL_Texture* sized = SizedTexture(sourceKey, texture, whole.w, whole.h);
@@ -690,7 +700,7 @@ void Graphics::DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& 
         const float size = side * sprite.emojiScale;
         const float width = size * w / h;
         const Rect glyph{r.Center().x - width / 2, r.Center().y - size / 2, width, size};
-        const SDL_Rect dst = SnapRect(ToWindowRect(letterbox, glyph));
+        const SDL_Rect dst = SnapPicture(ToWindowRect(letterbox, glyph));
         std::string& sourceKey = sourceKeyScratch;
         sourceKey.assign("emoji:").append(sprite.emoji);
         SDL_Texture* sized = SizedTexture(sourceKey, texture, dst.w, dst.h);

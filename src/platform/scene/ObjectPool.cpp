@@ -12,6 +12,15 @@ void ObjectPool::Seed(SceneObject& container) {
         if (Owns(*copy)) continue;
         (copy->ActiveSelf() ? spawned : free).push_back(copy);
     }
+    KeepRoomForAll();
+}
+
+// Every copy may be free or spawned at once: with room for all in both lists, taking
+// copies out and back allocates nothing.
+void ObjectPool::KeepRoomForAll() {
+    const std::size_t all = free.size() + spawned.size();
+    free.reserve(all);
+    spawned.reserve(all);
 }
 
 SceneObject& ObjectPool::Spawn(Vector3 position, const Quaternion& rotation, SceneObject* parent, bool activate) {
@@ -30,6 +39,7 @@ SceneObject& ObjectPool::Spawn(Vector3 position, const Quaternion& rotation, Sce
     copy->GetTransform().SetPosition(position);
     copy->GetTransform().SetRotation(rotation);
     spawned.push_back(copy);
+    KeepRoomForAll();
     if (activate) copy->SetActive(true);
     return *copy;
 }

@@ -38,6 +38,8 @@ public:
     std::size_t SpawnedCount() const { return spawned.size(); }
 
 private:
+    void KeepRoomForAll();
+
     Scene& scene;
     Template tmpl;
     std::vector<SceneObject*> free;

@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,8 @@ namespace Style = Widgets::Style;
 namespace {
 
 constexpr float OfferSize = 150;
+// One for each vehicle and one for the button-only offer: all of them may wait at once.
+constexpr int OfferSlots = 4;
 constexpr Vector2 CountdownSize{310, 96};
 // The side boosters' videos have a placement of their own, so that the reward bound to
 // the info panel never answers another panel's video.
@@ -126,7 +129,7 @@ SideBoosterUIController& BuildSideBoosterUI(Hud::HudParts& hud, const SpriteLibr
     // Down the right edge from a little above the middle: clear of the top strip, where
     // the vehicles wait beside the areas' signs, and of the shop beneath the gems.
     SceneObject& offers = CreateUIObject(hud.canvas, "Offers");
-    Place(offers, {1, 1}, {OfferSize + 20, 4 * (OfferSize + 24)}, {-24, -860}, {1, 1});
+    Place(offers, {1, 1}, {OfferSize + 20, OfferSlots * (OfferSize + 24)}, {-24, -860}, {1, 1});
     Column(offers, 24, 0.5f);
     // Under the hearts counter, at the top left.
     SceneObject& usage = CreateUIObject(hud.canvas, "BoostUsage");
@@ -139,6 +142,8 @@ SideBoosterUIController& BuildSideBoosterUI(Hud::HudParts& hud, const SpriteLibr
     controller.boostButtonParentTransform = &offers;
     controller.boostUsageContainerParent = &usage;
     controller.boostButtonTemplate = OfferButtonTemplate(sprites);
+    // Made with the HUD, so that an offer showing in play makes no button.
+    for (int i = 0; i < OfferSlots; ++i) InstantiateInactive(controller.boostButtonTemplate, offers.GetScene(), &offers);
     controller.boostUsageContainerTemplate = CountdownTemplate();
     controller.sideBoosterInfoPanelContainer = &BuildInfoPanel(controller, panel);
     return controller;

@@ -68,6 +68,7 @@ void SideBoosterUIController::Start() {
         usagePool->Seed(*boostUsageContainerParent);
     }
     type2buttonGOMap.clear();
+    spareButtonEntries.clear();
     gameBase = Servarium::RequestIfRegistered<Models::GameBase>();
     stateChanged = SideBoosterBase::StateChanged.Subscribe(
         [this](const std::string& type, BoosterState state) { OnStateChanged(type, state); });
@@ -86,13 +87,17 @@ void SideBoosterUIController::ShowButton(const std::string& type) {
     // name while the offer shows (hidden, it is renamed and cannot be clicked).
     if (auto* clickable = button.GetComponent<Engine::Button>(); clickable && clickable->onClick.ListenerCount() == 0)
         clickable->onClick.AddListener([this, &button] { OpenInfoPanel(std::string(button.Name())); });
-    // The entry of the last hidden offer is reused, so offers coming and going allocate nothing.
-    if (!spareButtonEntry.empty() && !type2buttonGOMap.contains(type)) {
-        spareButtonEntry.key() = type;
-        type2buttonGOMap.insert(std::move(spareButtonEntry));
-        spareButtonEntry = {};
+    // Entries of hidden offers are reused, so offers coming and going allocate nothing once
+    // as many have shown at once as ever will.
+    if (!spareButtonEntries.empty() && !type2buttonGOMap.contains(type)) {
+        spareButtonEntries.back().key() = type;
+        type2buttonGOMap.insert(std::move(spareButtonEntries.back()));
+        spareButtonEntries.pop_back();
     }
     type2buttonGOMap[type] = &button;
+    // Room to keep every entry when all are hidden, made while a new one is being made.
+    if (spareButtonEntries.capacity() < type2buttonGOMap.size() + spareButtonEntries.size())
+        spareButtonEntries.reserve(type2buttonGOMap.size() + spareButtonEntries.size());
     button.SetActive(true);
 }
 
@@ -105,7 +110,7 @@ void SideBoosterUIController::HideButton(const std::string& type) {
     // Renamed, so that a path with the type names only the button that shows.
     found->second->SetName(FreeButtonName);
     if (buttonPool) buttonPool->Despawn(*found->second);
-    spareButtonEntry = type2buttonGOMap.extract(found);
+    spareButtonEntries.push_back(type2buttonGOMap.extract(found));
 }
 
 void SideBoosterUIController::OpenInfoPanel(const std::string& type) {

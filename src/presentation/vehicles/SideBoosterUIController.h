@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "boosters/BoosterState.h"
 #include "core/Event.h"
@@ -68,7 +69,8 @@ private:
 
     std::shared_ptr<Models::Boosters::SideBoosterBase> currSidebooster;
     std::map<std::string, Engine::SceneObject*> type2buttonGOMap;
-    std::map<std::string, Engine::SceneObject*>::node_type spareButtonEntry;
+    // The entries of hidden offers, for the next offers to reuse.
+    std::vector<std::map<std::string, Engine::SceneObject*>::node_type> spareButtonEntries;
     std::optional<Engine::ObjectPool> buttonPool;
     std::optional<Engine::ObjectPool> usagePool;
     Models::GameBase* gameBase = nullptr;

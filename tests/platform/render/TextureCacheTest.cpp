@@ -57,4 +57,20 @@ TEST_F(TextureCacheTest, AboveTheirCountTextsUnusedForTwentySecondsAreDroppedAnd
     EXPECT_EQ(graphics.CachedTextureCount(), pictures);
 }
 
+TEST_F(TextureCacheTest, APictureGlidingAcrossTheScreenKeepsItsSizeAndMakesOneCopy) {
+    Graphics& graphics = app->GetGraphics();
+    Sprite picture;
+    picture.emoji = "🐄";
+    // A quarter of a window pixel a step, over two pixels: rounding each edge on its own
+    // would make the picture a pixel wider every other step.
+    const float step = 0.25f / graphics.GetLetterbox().Scale();
+    graphics.Clear(Color::White());
+    graphics.DrawSprite(picture, {100, 100, 90.6f, 90.6f}, Color::White());
+    const std::size_t copies = graphics.CachedTextureCount();
+    for (int i = 1; i <= 8; ++i)
+        graphics.DrawSprite(picture, {100 + step * static_cast<float>(i), 100, 90.6f, 90.6f}, Color::White());
+    graphics.Flush();
+    EXPECT_EQ(graphics.CachedTextureCount(), copies);
+}
+
 }  // namespace

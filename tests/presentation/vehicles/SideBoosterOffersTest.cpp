@@ -208,3 +208,25 @@ TEST_F(SideBoosterOffersTest, TypesWithoutAButtonOrATimerAreReportedAndChangeNot
 }
 
 }  // namespace
+
+TEST_F(SideBoosterOffersTest, OffersHiddenTogetherLeaveTheirButtonsToTheNextOnesEachUnderItsOwnName) {
+    // Before the button-only offer's first turn: only these offers show.
+    Ui().ShowButton("Van");
+    Ui().ShowButton("Ship");
+    Ui().HideButton("Van");
+    Ui().HideButton("Ship");
+    Ui().ShowButton("Tractor");
+    Ui().ShowButton("Van");
+    Seconds(0.1f);
+
+    std::vector<std::string> shown;
+    for (const auto& [type, button] : Ui().Buttons()) {
+        shown.push_back(type);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Name(), type);
+        EXPECT_TRUE(button->ActiveInHierarchy()) << type;
+        EXPECT_EQ(Find("HUD/Offers/" + type), button);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Tractor", "Van"}));
+    EXPECT_EQ(Find("HUD/Offers/Ship"), nullptr);
+}
