@@ -61,9 +61,9 @@ std::optional<Engine::Rect> SparkleIndicator::ScreenBounds(const Engine::Camera&
 }
 
 void SparkleIndicator::Draw(Engine::Graphics& graphics, const Engine::Camera& camera) const {
-    if (!playing || !sprite) return;
-    const float unit = camera.PixelsPerUnit();
     const float pixels = graphics.GetLetterbox().Scale();
+    if (!playing || !sprite || pixels <= 0) return;  // a window of no size shows nothing
+    const float unit = camera.PixelsPerUnit();
     const Engine::Vector3 centre = camera.WorldToScreenPoint(GetTransform().Position());
     for (const Sparkle& sparkle : sparkles) {
         const float beat = still ? StillBeat : 0.5f + 0.5f * std::sin(Tau * (time * pulsesPerSecond + sparkle.phase));
