@@ -45,14 +45,13 @@ std::string PlainEmoji(const std::string& text) {
 
 int CornerSegments(float radiusPx) { return std::clamp(static_cast<int>(radiusPx / 2), 3, 16); }
 
-// Cache keys are built in a kept string: std::to_string would allocate on every draw.
-void AppendNumber(std::string& out, int value) {
-    char digits[16];
+}  // namespace
+
+void Graphics::AppendNumber(std::string& out, long long value) {
+    char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
 }
-
-}  // namespace
 
 Graphics::CachedTexture::CachedTexture(CachedTexture&& other) noexcept { *this = std::move(other); }
 
@@ -778,10 +777,9 @@ void Graphics::PopClip() {
 }
 
 bool Graphics::Shows(const Rect& r) const {
-    const Rect w = letterbox.ScreenRectToWindow(r);
     const SDL_Rect clip = CurrentClip();
-    return w.x < static_cast<float>(clip.x + clip.w) && w.y < static_cast<float>(clip.y + clip.h) &&
-           w.x + w.width > static_cast<float>(clip.x) && w.y + w.height > static_cast<float>(clip.y);
+    return letterbox.ScreenRectToWindow(r).Overlaps({static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                                     static_cast<float>(clip.w), static_cast<float>(clip.h)});
 }
 
 void Graphics::ApplyClip() {

@@ -194,6 +194,8 @@ private:
     // when there is nothing to draw.
     const CachedText::Raster* TextPictures(const std::string& text, const TextBox& box, float pixelsPerUnit, int align,
                                            const TextLayout*& layout);
+    // Cache keys are built in a kept string: std::to_string would allocate on every draw.
+    static void AppendNumber(std::string& out, long long value);
     void Rasterise(CachedTexture& into, const std::string& lines, int pixelSize, bool bold, int outlinePx, int align);
     void DropUnusedTexts();
     void DrawSpritePart(const Sprite& sprite, const Rect& r, const Color& tint, float amount, float angleDegrees,

@@ -1,7 +1,6 @@
 // Graphics: texts. Laid out in canvas units (TextLayout), kept with their pictures at the
 // pixel sizes they were drawn at.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <SDL.h>
@@ -20,12 +19,6 @@ constexpr float KeySteps = 64;
 long long Quantized(float value) { return std::llround(static_cast<double>(value) * KeySteps); }
 float Unquantized(long long value) { return static_cast<float>(value) / KeySteps; }
 
-void AppendKey(std::string& out, long long value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-    out += ':';
-}
 
 int WrapAlign(const TextStyle& style) {
     switch (style.horizontal) {
@@ -73,10 +66,10 @@ Graphics::CachedText& Graphics::LaidOut(const std::string& text, const TextBox& 
                     outline = Quantized(box.outline);
     std::string& key = keyScratch;
     key.clear();
-    AppendKey(key, size);
-    AppendKey(key, width);
-    AppendKey(key, height);
-    AppendKey(key, outline);
+    for (const long long part : {size, width, height, outline}) {
+        AppendNumber(key, part);
+        key += ':';
+    }
     key += box.bold ? 'b' : 'r';
     key += box.wrap ? 'w' : 'n';
     key += static_cast<char>('0' + static_cast<int>(box.vertical));
