@@ -26,14 +26,13 @@ Mix_Chunk* ClipBank::Get(const std::string& clipName) {
         Finish(being);
         return chunks[clipName];
     }
-    auto synthesis = ClipLibrary::Begin(clipName);
-    if (!synthesis) {
+    const auto clip = ClipLibrary::Synthesize(clipName);
+    if (!clip) {
         Log::Error("Audio: there is no clip named " + clipName);
         chunks[clipName] = nullptr;
         return nullptr;
     }
-    while (synthesis->Step()) continue;
-    return Load(clipName, synthesis->TakeClip());
+    return Load(clipName, *clip);
 }
 
 void ClipBank::GetLater(const std::string& clipName, std::weak_ptr<ChunkReady> ready) {
