@@ -60,16 +60,18 @@ void EnvironmentUIController::Setup(Models::Environment& area) {
         WriteRequirementText();
         CheckRequirements();
     });
-    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
-        if (txtPrice && environment) txtPrice->text = Helpers::Extensions::FormatCurrency(environment->Cost());
-    });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] { WritePrice(); });
 }
 
 void EnvironmentUIController::Initialize() {
     if (btnUnlock) btnUnlock->onClick.AddListener([this] { OnUnlock(); });
-    if (txtPrice) txtPrice->text = Helpers::Extensions::FormatCurrency(environment->Cost());
+    WritePrice();
     WriteRequirementText();
     CheckRequirements();
+}
+
+void EnvironmentUIController::WritePrice() {
+    if (txtPrice && environment) txtPrice->text = Helpers::Extensions::FormatCurrency(environment->Cost());
 }
 
 void EnvironmentUIController::WriteRequirementText() {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void Initialize();
+    void WritePrice();
     void WriteRequirementText();
     void CheckRequirements();
     void OnUnlock();

@@ -37,14 +37,12 @@ void UIController::Start() {
     touches = Servarium::RequestIfRegistered<Engine::TouchManager>();
     panelStack.clear();
     if (gameBase) {
-        if (currHeartText) currHeartText->text = Helpers::Extensions::FormatCurrency(gameBase->MainCurrency());
+        ShowHearts(gameBase->MainCurrency());
         if (secCurrencyText) secCurrencyText->text = std::to_string(gameBase->SecCurrency());
     }
-    heartsChanged = Models::GameBase::MainCurrencyChanged.Subscribe([this](double hearts) {
-        if (currHeartText) currHeartText->text = Helpers::Extensions::FormatCurrency(hearts);
-    });
+    heartsChanged = Models::GameBase::MainCurrencyChanged.Subscribe([this](double hearts) { ShowHearts(hearts); });
     numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
-        if (currHeartText && gameBase) currHeartText->text = Helpers::Extensions::FormatCurrency(gameBase->MainCurrency());
+        if (gameBase) ShowHearts(gameBase->MainCurrency());
     });
     gemsChanged = Models::GameBase::SecCurrencyChanged.Subscribe([this](std::int64_t gems) {
         if (secCurrencyText) secCurrencyText->text = std::to_string(gems);
@@ -64,6 +62,10 @@ bool UIController::TakeBackKey() {
     if (!touches || !touches->BackKeyWentDown() || !panelStack.empty()) return false;
     touches->ConsumeBackKey();
     return true;
+}
+
+void UIController::ShowHearts(double hearts) {
+    if (currHeartText) currHeartText->text = Helpers::Extensions::FormatCurrency(hearts);
 }
 
 void UIController::ClosePanelOf(Engine::SceneObject& panel) {

@@ -46,6 +46,7 @@ protected:
 
 private:
     static void ClosePanelOf(Engine::SceneObject& panel);
+    void ShowHearts(double hearts);
 
     Models::GameBase* gameBase = nullptr;
     Engine::TouchManager* touches = nullptr;

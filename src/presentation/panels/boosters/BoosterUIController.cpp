@@ -70,14 +70,8 @@ void BoosterUIController::Start() {
     });
     // Otherwise a language switch would leave the rows' "sec" and "hearts" in the old
     // language until the next upgrade.
-    languageChanged = Services::Localization::L10n::LanguageChanged.Subscribe([this] {
-        if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
-            for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
-    });
-    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] {
-        if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
-            for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
-    });
+    languageChanged = Services::Localization::L10n::LanguageChanged.Subscribe([this] { RefreshAllTexts(); });
+    numbersChanged = Helpers::NumberDisplay::Changed.Subscribe([this] { RefreshAllTexts(); });
 
     if (openCloseBoosterPanelButton)
         openCloseAction = openCloseBoosterPanelButton->onClick.AddListener([this] { OpenPanel(); });
@@ -109,6 +103,11 @@ void BoosterUIController::OnLeveledUp() {
 
 BoosterUIComponents* BoosterUIController::Row(std::size_t index) const {
     return index < boosterUIComponentsArray.size() ? boosterUIComponentsArray[index] : nullptr;
+}
+
+void BoosterUIController::RefreshAllTexts() {
+    if (auto* g = Servarium::RequestIfRegistered<Models::GameBase>())
+        for (const auto& booster : g->MainBoosters) RefreshTexts(*booster);
 }
 
 void BoosterUIController::RefreshTexts(const MainBooster& booster) {

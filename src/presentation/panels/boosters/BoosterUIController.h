@@ -90,6 +90,7 @@ private:
     void OnLevelMaxed(Models::Boosters::MainBooster& booster);
     void OnLeveledUp();
     void RefreshTexts(const Models::Boosters::MainBooster& booster);
+    void RefreshAllTexts();
     void ShowMaxed(Models::Boosters::MainBoosterType type);
     void WriteCoolDown(std::size_t index, const Models::Boosters::MainBooster& booster);
     void Slide(Engine::Vector3 to, bool open);
