@@ -20,16 +20,19 @@ using Presentation::Panels::SettingsUIController;
 // Null for a value never written (a switch then reads as on; reduce motion as off).
 nlohmann::ordered_json Preferences() {
     const auto* store = Servarium::RequestIfRegistered<Persistence::PreferenceStore>();
+    auto text = [store](const char* key) {
+        return store && store->HasKey(key) ? nlohmann::ordered_json(store->GetString(key)) : nullptr;
+    };
+    auto number = [store](const char* key) {
+        return store && store->HasKey(key) ? nlohmann::ordered_json(store->GetInt(key)) : nullptr;
+    };
     nlohmann::ordered_json preferences;
     for (const char* key : {SettingsUIController::SoundPrefKey, SettingsUIController::MusicPrefKey,
                             SettingsUIController::VibrationPrefKey, SettingsUIController::ReduceMotionPrefKey})
-        preferences[key] = store && store->HasKey(key) ? nlohmann::ordered_json(store->GetString(key)) : nullptr;
-    const char* textSize = OptionsUIController::TextSizePrefKey;
-    preferences[textSize] = store && store->HasKey(textSize) ? nlohmann::ordered_json(store->GetInt(textSize)) : nullptr;
-    const char* numbers = OptionsUIController::NumbersPrefKey;
-    preferences[numbers] = store && store->HasKey(numbers) ? nlohmann::ordered_json(store->GetString(numbers)) : nullptr;
-    const char* rate = RateUsController::RateUsPrefKey;
-    preferences[rate] = store && store->HasKey(rate) ? nlohmann::ordered_json(store->GetInt(rate)) : nullptr;
+        preferences[key] = text(key);
+    preferences[OptionsUIController::TextSizePrefKey] = number(OptionsUIController::TextSizePrefKey);
+    preferences[OptionsUIController::NumbersPrefKey] = text(OptionsUIController::NumbersPrefKey);
+    preferences[RateUsController::RateUsPrefKey] = number(RateUsController::RateUsPrefKey);
     return preferences;
 }
 
