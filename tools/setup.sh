@@ -8,9 +8,12 @@ TALLGRASS_PACKAGES=(
   fonts-noto-color-emoji fonts-quicksand fontconfig libfontconfig-dev libpng-dev
 )
 
+# tallgrass_missing_packages [PACKAGE...]: those not installed, of the game's packages
+# or of the ones named.
 tallgrass_missing_packages() {
   local missing=() p
-  for p in "${TALLGRASS_PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${TALLGRASS_PACKAGES[@]}"
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -58,11 +61,8 @@ tallgrass_has_deb_src() {
 }
 
 tallgrass_ensure_web_packages() {
-  local missing p
-  missing=()
-  for p in "${TALLGRASS_WEB_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
+  local missing
+  read -r -a missing <<< "$(tallgrass_missing_packages "${TALLGRASS_WEB_PACKAGES[@]}")"
   # npm comes with some builds of nodejs and as its own package with Debian's.
   command -v npm > /dev/null || missing+=(npm)
   local sources=yes
